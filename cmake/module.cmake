@@ -1,0 +1,18 @@
+set(TQ_MODULE_DIR ${PROJECT_BINARY_DIR}/modules)
+
+# tq_add_module(<name> SOURCES <file>... LIBRARY <target> [DIRECTORY <dir>])
+# Builds <name>.tq, which exports the entry point and nothing else.
+function(tq_add_module name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "LIBRARY;DIRECTORY" "SOURCES")
+    if(NOT arg_DIRECTORY)
+        set(arg_DIRECTORY ${TQ_MODULE_DIR})
+    endif()
+    add_library(${name} MODULE ${arg_SOURCES})
+    target_link_libraries(${name} PRIVATE ${arg_LIBRARY})
+    set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX ".tq" LIBRARY_OUTPUT_DIRECTORY ${arg_DIRECTORY})
+    if(NOT WIN32)
+        set(exports ${PROJECT_SOURCE_DIR}/cmake/exports.map)
+        target_link_options(${name} PRIVATE LINKER:--version-script=${exports} LINKER:--no-undefined)
+        set_target_properties(${name} PROPERTIES LINK_DEPENDS ${exports})
+    endif()
+endfunction()
