@@ -1,0 +1,54 @@
+#include "host/user_interface.h"
+
+#include "host/table.h"
+#include "host/values.h"
+#include "sdk/abi/message.h"
+#include "sdk/abi/services.h"
+#include "sdk/abi/user_interface.h"
+
+namespace host {
+
+Message::Message(Monitor& monitor) : Object(monitor) {
+    static const auto table = MakeTable<vt_ITqMessage>([](auto& t) {
+        HOST_SERVE(t, Message, MessageCode);
+        HOST_SERVE(t, Message, SetMessageCode);
+        HOST_SERVE(t, Message, SelectMessage);
+    });
+    Offer(table);
+}
+
+ResultCode Message::SetMessageCode(ResultCode newCode) {
+    code = newCode;
+    return ResultOk;
+}
+
+ResultCode Message::SelectMessage(const char* table, const char* key, std::uint32_t /*id*/) {
+    selected = std::string(table) + '/' + key;
+    return ResultOk;
+}
+
+MessageCatalog::MessageCatalog(Monitor& monitor) : Object(monitor) {
+    static const auto table = MakeTable<vt_ITqMessageCatalog>([](auto& t) {
+        HOST_SERVE(t, MessageCatalog, MakeMessage);
+        HOST_SERVE(t, MessageCatalog, MessageText);
+    });
+    Offer(table);
+}
+
+ResultCode MessageCatalog::MessageText(HostObject message, char* buffer, std::uint32_t length) {
+    const auto found = texts.find(From<Message>(message)->selected);
+    return found == texts.end() ? ResultNotFound : FillBuffer(found->second, buffer, length);
+}
+
+UIHints::UIHints(Monitor& monitor) : Object(monitor) {
+    static const auto table = MakeTable<vt_ITqUIHints>([](auto& t) {
+        HOST_SERVE(t, UIHints, SetMinInt);
+        HOST_SERVE(t, UIHints, SetMaxInt);
+        HOST_SERVE(t, UIHints, SetMinFloat);
+        HOST_SERVE(t, UIHints, SetMaxFloat);
+        HOST_SERVE(t, UIHints, SetChannelUsage);
+    });
+    Offer(table);
+}
+
+}  // namespace host
