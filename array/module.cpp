@@ -1,8 +1,7 @@
 #include "sdk/runtime/module.h"
 
+#include "array/servers.h"
 #include "sdk/base/export.h"
-
-static void RegisterAllServers() {}
 
 static CTqThisModule thisModule(RegisterAllServers);
 

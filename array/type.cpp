@@ -1,0 +1,46 @@
+// cmArrayType: the name of the type that an array holds, or the empty text.
+#include "array/element.h"
+#include "array/package.h"
+#include "array/servers.h"
+
+namespace Array::Type {
+namespace {
+
+constexpr const char* kItemType = "cmArrayType";
+
+constexpr Channel kArray = ArrayChannel("array", Usage::Input);
+constexpr Channel kType = TextChannel("type", Usage::Output);
+constexpr Channel kChannels[] = {kArray, kType};
+
+class ModifierElement final : public CTqItemModifierElement {
+public:
+    explicit ModifierElement(const ChannelRequests& requests)
+        : array_(requests.Read(kArray)), type_(requests.Write(kType)) {}
+
+    void Compute(CTqUser_Evaluation& /*evaluation*/, CTqUser_Attributes& attributes) override {
+        CTqUser_Value input;
+        attributes.ReadObject(array_, input);
+        const char* type = input.ContentTypeName();
+        attributes.WriteText(type_, type ? type : "");
+    }
+
+private:
+    const Attribute array_, type_;
+};
+
+struct ModifierServer final : ElementServer<ModifierElement> {
+    const char* TargetItemType() const override { return kItemType; }
+};
+
+struct Package final : ModifierPackage<kChannels> {
+    static constexpr TagRecord TagTable[] = {kModifierTag, kEndOfTags};
+};
+
+}  // namespace
+
+void RegisterServers() {
+    RegisterModifier<ModifierServer>("cmArrayType.mod");
+    RegisterPackage<Package>(kItemType);
+}
+
+}  // namespace Array::Type
