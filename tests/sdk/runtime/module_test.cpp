@@ -1,0 +1,125 @@
+#include "sdk/runtime/module.h"
+
+#include "sdk/impl/package.h"
+#include "sdk/runtime/services.h"
+#include "sdk/runtime/spawner.h"
+#include "sdk/wrap/scene_services.h"
+#include "tests/support/allocations.h"
+#include "tests/support/host_test.h"
+#include "tests/support/threads.h"
+#include "tests/support/thrown.h"
+
+namespace {
+
+using ThisModule = HostTest;
+
+auto NewPackagePolymorph() { return MakePolymorph<CTqImpl_Package, CTqPackageThunks>(); }
+
+constexpr Spawner<CTqImpl_Package, CTqPackageThunks> kSpawner("spawner");
+
+TEST_F(ThisModule, RetriesAFailedRegistrationAndKeepsWhatItHadRegistered) {
+    static int runs;
+    runs = 0;
+    CTqThisModule thisModule([] {
+        RegisterServer("early", NewPackagePolymorph());
+        if (++runs == 1) throw "anything";
+        RegisterServer("late", NewPackagePolymorph());
+    });
+    EXPECT_EQ(thisModule.CreateModuleObject(), nullptr);
+    EXPECT_EQ(ModuleState(), ModulePhase::Loaded);
+
+    const host::Module first(thisModule.CreateModuleObject()), second(thisModule.CreateModuleObject());
+    EXPECT_NE(first.object.Raw(), second.object.Raw());
+    EXPECT_THAT(host::TagsOf(second.object.Raw()), ElementsAre("server=early", "server=early", "server=late"));
+    TagRecord tag;
+    EXPECT_EQ(thisModule.GetTag(3, &tag), ResultOutOfRange);
+
+    host::ModuleRef<vt_ITqPackage> server;
+    EXPECT_EQ(thisModule.CreateServer("late", nullptr, server.Out()), ResultOk);
+    EXPECT_EQ(thisModule.CreateServer(nullptr, nullptr, server.Out()), ResultNotFound);
+    EXPECT_NE(FindServer("late"), nullptr);
+    EXPECT_EQ(FindServer("Late"), nullptr);
+}
+
+TEST_F(ThisModule, TheServerTableGrowsByTwentyAndIsEmptiedWhenItCannot) {
+    CTqThisModule thisModule([] {});
+    for (int i = 0; i < 40; ++i) EXPECT_EQ(RegisterServer("server", NewPackagePolymorph()), &vt_ITqPackage::kGuid);
+    EXPECT_EQ(thisModule.CountTags(), 40U);
+
+    const auto failing = [] {
+        auto polymorph = NewPackagePolymorph();
+        AllocationWatch watch;
+        watch.Fail(0, 1);
+        RegisterServer("one too many", std::move(polymorph));
+    };
+    EXPECT_EQ(ThrownBy(failing), ResultOutOfMemory);
+    EXPECT_EQ(thisModule.CountTags(), 0U);
+    RegisterServer("afresh", NewPackagePolymorph());
+    EXPECT_EQ(thisModule.CountTags(), 1U);
+}
+
+TEST_F(ThisModule, TheGlobalDataGoesWithTheLastModuleObjectAndComesBack) {
+    CTqThisModule thisModule([] {
+        RegisterServer("server", NewPackagePolymorph());
+        kSpawner.Register();
+    });
+    std::optional<host::Module> first(std::in_place, thisModule.CreateModuleObject(), *host.context);
+    std::optional<host::Module> second(std::in_place, thisModule.CreateModuleObject());
+    const KeptService<ValueService> kept;
+
+    first.reset();
+    EXPECT_TRUE(kept.Get());
+    EXPECT_NE(FindSpawner("spawner"), nullptr);
+
+    second.reset();
+    EXPECT_EQ(ModuleState(), ModulePhase::GlobalDataDestroyed);
+    EXPECT_THAT(monitor.Problems(), IsEmpty());
+    EXPECT_EQ(FindHostService(&vt_ITqValueService::kGuid), nullptr);
+    EXPECT_EQ(FindSpawner("spawner"), nullptr);
+    EXPECT_EQ(ThrownBy([] { kSpawner.Register(); }), ResultFailed);
+
+    const host::Module again(thisModule.CreateModuleObject(), *host.context);
+    EXPECT_EQ(ModuleState(), ModulePhase::Running);
+    EXPECT_EQ(again.Servers().size(), 1U);
+    EXPECT_TRUE(kSpawner.SupportsInterface(nullptr));
+    EXPECT_NE(FindHostService(&vt_ITqValueService::kGuid), nullptr);
+    EXPECT_FALSE(kept.Get());
+}
+
+TEST_F(ThisModule, UnloadingReleasesEverythingAndOrphansTheModuleObject) {
+    std::optional<CTqThisModule> thisModule(std::in_place, [] {});
+    const host::Module module(thisModule->CreateModuleObject(), *host.context);
+    thisModule.reset();
+    EXPECT_THAT(monitor.Problems(), IsEmpty());
+    EXPECT_EQ(FailureOf([&] { module.Create<vt_ITqPackage>("any"); }), ResultFailed);
+}
+
+TEST_F(ThisModule, ModuleObjectsComeAndGoOnManyThreads) {
+    CTqThisModule thisModule([] { RegisterServer("server", NewPackagePolymorph()); });
+    std::vector<std::optional<host::Module>> modules(kThreads);
+    OnThreads([&](int thread) { modules[thread].emplace(thisModule.CreateModuleObject()); });
+    EXPECT_EQ(thisModule.CountTags(), 1U);
+
+    thisModule.ReceiveContext(host.context->Lend());
+    OnThreads([&](int thread) { modules[thread].reset(); });
+    EXPECT_THAT(monitor.Problems(), IsEmpty());
+}
+
+TEST_F(ThisModule, StartsEarlyObjectsNewestFirstAndThenTheRest) {
+    static std::string started;
+    struct Named final : StartupObject {
+        explicit Named(char letter) : name(letter) { RegisterStartupObject(*this); }
+        void Start() override { started += name; }
+        char name;
+    };
+    started.clear();
+    Named a('a'), b('b');
+    CTqThisModule thisModule([] { started += "routine "; });
+    Named c('c'), d('d');
+    std::make_unique<Named>('x').reset();
+
+    const host::Module first(thisModule.CreateModuleObject()), second(thisModule.CreateModuleObject());
+    EXPECT_EQ(started, "routine bacd");
+}
+
+}  // namespace

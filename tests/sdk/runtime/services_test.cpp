@@ -1,0 +1,125 @@
+#include "sdk/runtime/services.h"
+
+#include "sdk/abi/services.h"
+#include "sdk/impl/modifier.h"
+#include "sdk/impl/package.h"
+#include "sdk/runtime/result_text.h"
+#include "sdk/runtime/spawner.h"
+#include "tests/support/library_test.h"
+#include "tests/support/threads.h"
+
+namespace {
+
+const Guid* const kValues = &vt_ITqValueService::kGuid;
+
+/// A module that has asked the host for nothing yet.
+class FreshGlobalData : public HostTest {
+protected:
+    CTqGlobalCache cache;
+};
+
+TEST_F(FreshGlobalData, NeedsAContextAndThenAsksItOnce) {
+    EXPECT_EQ(FindHostService(kValues), nullptr);
+    EXPECT_EQ(GuidFromText("DD2C3059-2CD0-4C7D-860C-CF353CFB2F92"), nullptr);
+
+    cache.StoreHostContext(host.context->Lend());
+    EXPECT_EQ(cache.LookUpCachedService(kValues), nullptr);
+    HostObject service = FindHostServiceByText("DD2C3059-2CD0-4C7D-860C-CF353CFB2F92");
+    EXPECT_EQ(host::Object::From<host::ValueService>(service), &values);
+    EXPECT_EQ(FindHostServiceByText("no GUID"), nullptr);
+
+    monitor.Fail("");
+    EXPECT_EQ(FindHostService(kValues), service);
+    EXPECT_EQ(cache.LookUpServiceExact(kValues), service);
+    EXPECT_EQ(monitor.FailuresInjected(), 0);
+}
+
+TEST_F(FreshGlobalData, RemembersNoFailureOfAnyStep) {
+    // The queries are for the registry, the sync service and the service itself.
+    const std::pair<const char*, int> steps[] = {{"QueryInterface", 0}, {"CanonicalGuid", 0}, {"ParseGuidText", 0},
+                                                 {"QueryInterface", 1}, {"MakeLock", 0},      {"QueryInterface", 2}};
+    for (const auto& [call, skip] : steps) {
+        cache.DestroyGlobalData();
+        cache.ConstructGlobalData();
+        cache.StoreHostContext(host.context->Lend());
+        monitor.Fail(call, skip, 1);
+        EXPECT_EQ(FindHostService(kValues), nullptr) << call << skip;
+        EXPECT_NE(FindHostService(kValues), nullptr) << call << skip;
+    }
+}
+
+TEST_F(FreshGlobalData, ASecondContextReplacesTheFirstWithoutReleasingIt) {
+    const host::Loan first(*host.context);
+    cache.StoreHostContext(first);
+    cache.StoreHostContext(host.context->Lend());
+    cache.DestroyGlobalData();
+    EXPECT_EQ(host.context->References(), 1);
+}
+
+TEST_F(FreshGlobalData, HoldsAHundredServicesAtMost) {
+    struct Anything final : host::Object {
+        using Object::Object;
+        HostObject Find(const Guid&) override { return Lend(); }
+    };
+    host.context->Provide<Anything>();
+    cache.StoreHostContext(host.context->Lend());
+    for (std::uint32_t i = 1; i <= 101; ++i) {
+        const Guid guid{i, 0, 0, {}};
+        EXPECT_EQ(FindHostService(&guid) != nullptr, i <= 100) << i;
+    }
+}
+
+TEST_F(FreshGlobalData, FirstUseIsSafeFromManyThreads) {
+    static constexpr Spawner<CTqImpl_Package, CTqPackageThunks> kSpawner("spawner");
+    for (int round = 0; round < 50; ++round) {
+        cache.ConstructGlobalData();
+        cache.StoreHostContext(host.context->Lend());
+        std::array<CTqGenericPolymorph*, kThreads> spawners{};
+        OnThreads([&](int thread) {
+            spawners[thread] = &kSpawner.Register();
+            InterfaceEntry_Release(kSpawner.Spawn().entry);
+            EXPECT_NE(FindHostService(kValues), nullptr);
+        });
+        EXPECT_THAT(spawners, testing::Each(FindSpawner("spawner")));
+        EXPECT_EQ(values.References(), 1);
+        cache.DestroyGlobalData();
+    }
+}
+
+using Services = LibraryTest;
+
+TEST_F(Services, ASpawnerOfAnotherClassIsReplacedAndItsObjectsStayUsable) {
+    RegisterSpawner("name", MakePolymorph<CTqImpl_Modifier, CTqModifierThunks>());
+    const host::ModuleRef<vt_ITqModifier> older(NewInstance(*FindSpawner("name"), nullptr));
+
+    EXPECT_TRUE((Spawner<CTqImpl_Package, CTqPackageThunks>("name").SupportsInterface(&vt_ITqPackage::kGuid)));
+    EXPECT_EQ(FindSpawner("name")->FirstInterfaceGuid(), &vt_ITqPackage::kGuid);
+    EXPECT_EQ(older.Call(&vt_ITqModifier::Compute), ResultNotImplemented);
+}
+
+TEST_F(Services, ResultTextIsTheHostsMessageOrElseTheCode) {
+    const std::string longText(3000, 'x');
+    host.messages.texts = {{"tqresult/80000015", longText}, {"tqresult/0000001e", "padded"}, {"tqresult/80000017", ""}};
+    EXPECT_EQ(ResultText(0x80000015), longText);
+    EXPECT_EQ(ResultText(0x1E), "padded");
+    EXPECT_EQ(ResultText(0x80000017), "80000017");
+    EXPECT_EQ(ResultText(0x15), "15");
+
+    for (const char* call : {"MakeMessage", "QueryInterface", "SelectMessage", "MessageText"}) {
+        monitor.Fail(call, 0, 1);
+        EXPECT_EQ(ResultText(0x1E), "1e") << call;
+    }
+    module.reset();
+    EXPECT_EQ(ResultText(0x1E), "1e");
+}
+
+TEST_F(Services, TheDirectoryStateIsZeroOnlyWhenTheHostSaysSo) {
+    EXPECT_TRUE(ServerDirectoryStateIsZero());
+    host.directory.state = 3;
+    EXPECT_FALSE(ServerDirectoryStateIsZero());
+    host.directory.state = 0;
+    module.reset();
+    EXPECT_FALSE(ServerDirectoryStateIsZero());
+}
+
+}  // namespace
