@@ -53,6 +53,7 @@ public:
 
     template <class Result, class... Params>
     Result Call(Result (*Table::*slot)(HostObject, Params...), std::type_identity_t<Params>... args) const {
+        if (!pointer_) throw ModuleFailure{ResultNoInterface};
         return (TableOf<Table>(pointer_).*slot)(pointer_, args...);
     }
 

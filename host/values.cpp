@@ -169,6 +169,10 @@ ResultCode Text::WriteText(const char* text) {
 
 Vector::Vector(Monitor& monitor, std::string type) : ValueOf(monitor, std::move(type)) {
     static const auto components = MakeTable<vt_ITqValueArray>([](auto& t) {
+        HOST_SERVE(t, Vector, ElementTypeName);
+        HOST_SERVE(t, Vector, ElementCount);
+        HOST_SERVE(t, Vector, ValueAt);
+        HOST_SERVE(t, Vector, RemoveAll);
         HOST_SERVE(t, Vector, WriteFloatAt);
         HOST_SERVE(t, Vector, AppendFloat);
     });
@@ -178,6 +182,17 @@ Vector::Vector(Monitor& monitor, std::string type) : ValueOf(monitor, std::move(
 }
 
 std::string Vector::Describe() const { return Tuple(content); }
+
+ResultCode Vector::ElementTypeName(const char** type) {
+    *type = "float";
+    return ResultOk;
+}
+
+ResultCode Vector::ValueAt(std::int32_t index, HostObject* value) {
+    const auto component = Watcher().Make<Number>("float");
+    component->content = content.at(index);
+    return HandOut(component, value);
+}
 
 ResultCode Vector::WriteFloatAt(std::int32_t index, double value) {
     if (index < 0 || index > 2) return ResultOutOfRange;

@@ -85,6 +85,10 @@ public:
     Vector(Monitor& monitor, std::string type);
     std::string Describe() const override;
 
+    ResultCode ElementTypeName(const char** type);
+    std::int32_t ElementCount() { return 3; }
+    ResultCode ValueAt(std::int32_t index, HostObject* value);
+    ResultCode RemoveAll() { return ResultNotImplemented; }
     ResultCode WriteFloatAt(std::int32_t index, double value);
     /// Fills the components in turn.
     ResultCode AppendFloat(double value) { return WriteFloatAt(appended_++, value); }

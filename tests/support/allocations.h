@@ -26,7 +26,8 @@ public:
 
     int Count() const { return count_; }
     int FailuresInjected() const { return failuresInjected_; }
-    /// The most bytes that watched allocations held at once.
+    /// The bytes that watched allocations hold now, and the most that they held at once.
+    std::size_t LiveBytes() const { return liveBytes_; }
     std::size_t PeakBytes() const { return peakBytes_; }
 
     /// For the replaced operators. Null is a failure.
