@@ -11,6 +11,9 @@
 /// Whether two texts are equal byte for byte. A null text equals nothing.
 inline bool SameText(const char* a, const char* b) { return a && b && std::strcmp(a, b) == 0; }
 
+inline const char* TextOrEmpty(const char* text) { return text ? text : ""; }
+inline const char* TextOrNull(const std::string& text) { return text.empty() ? nullptr : text.c_str(); }
+
 /// Copies a text into a caller's buffer of `length` bytes. One that does not fit is cut, and the answer is
 /// `ResultBufferTooShort`. Whatever is written ends in a NUL.
 ResultCode CopyTextOut(const char* text, char* buffer, std::uint32_t length);
