@@ -1,6 +1,8 @@
 // A stand-in for the application that loads the modules: just enough of it to run them, and strict about the contract.
 #pragma once
 
+#include "host/channel_binding.h"
+#include "host/channel_modifier.h"
 #include "host/context.h"
 #include "host/curves.h"
 #include "host/evaluation.h"
@@ -27,6 +29,7 @@ struct Host {
     ValueService& values = context->Provide<ValueService>();
     SceneService& types = context->Provide<SceneService>();
     TableauService& tableau = context->Provide<TableauService>();
+    ChannelBindingService& binding = context->Provide<ChannelBindingService>();
     MessageCatalog& messages = context->Provide<MessageCatalog>();
     ServerDirectory& directory = context->Provide<ServerDirectory>();
     std::shared_ptr<Scene> scene = monitor.Make<Scene>(types);
