@@ -59,7 +59,7 @@ public:
     void SetStorage();
 
     /// The field at that byte offset is a `std::int32_t`, a `bool`, a `double`, a `std::string`, one `double` for each
-    /// component, or a `CTqUser_` handle.
+    /// component, or a `CTqUser_` handle. For a record with a handle, `offsetof` needs `-Wno-invalid-offsetof`.
     void BindIntField(std::size_t offset);
     void BindBoolField(std::size_t offset);
     void BindDoubleField(std::size_t offset);
@@ -130,6 +130,7 @@ public:
 
     /// Finds the item's channels that are read by index, and hands them to the host's binding service. `indices` has an
     /// entry of -1 for each channel of the item. Without the service or an item, nothing changes: `ResultFailed`.
+    /// The description keeps one set of channel indices, that of the item resolved last.
     ResultCode ResolveChannelIndices(void* context, HostObject item, std::int32_t* indices);
     /// Whether the service left the entries of all those channels at -1.
     bool AllIndicesUnset(const std::int32_t* indices) const;
