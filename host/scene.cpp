@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "host/evaluation.h"
+#include "host/module_ref.h"
 #include "host/table.h"
+#include "sdk/abi/evaluation.h"
 #include "sdk/abi/scene.h"
 #include "sdk/abi/services.h"
 
@@ -45,7 +48,8 @@ SceneService::SceneService(Monitor& monitor) : Object(monitor) {
 }
 
 std::int32_t SceneService::CodeOf(const std::string& type) {
-    return codes_.try_emplace(type, kLocator + static_cast<std::int32_t>(codes_.size())).first->second;
+    const std::int32_t code = type == "render" ? kRender : kLocator + static_cast<std::int32_t>(codes_.size());
+    return codes_.try_emplace(type, code).first->second;
 }
 
 bool SceneService::IsKindOf(std::int32_t type, std::int32_t ancestor) {
@@ -117,6 +121,15 @@ Scene::Scene(Monitor& monitor, SceneService& itemTypes) : Object(monitor), types
         HOST_SERVE(t, Scene, ItemCountOfType);
         HOST_SERVE(t, Scene, ItemOfTypeAt);
         HOST_SERVE(t, Scene, FindGraph);
+        HOST_SERVE(t, Scene, ModifierNameCallA);
+        HOST_SERVE(t, Scene, ModifierNameCallB);
+        HOST_SERVE(t, Scene, CameraCount);
+        HOST_SERVE(t, Scene, CameraAt);
+        // The reference to the evaluation is consumed even by a call that is made to fail.
+        t.RenderCameraIndex = [](HostObject self, HostObject evaluation, std::int32_t* index) {
+            const ModuleRef<vt_ITqEvaluation> consumed(evaluation);
+            return Served<"RenderCameraIndex", &Scene::RenderCameraIndex>::Call(self, evaluation, index);
+        };
     });
     Offer(table);
 }
@@ -145,6 +158,23 @@ ResultCode Scene::ItemOfTypeAt(std::int32_t type, std::uint32_t index, HostObjec
 
 ResultCode Scene::FindGraph(const char* name, HostObject* graph) {
     return HandOut(Watcher().Make<ItemGraph>(name), graph);
+}
+
+ResultCode Scene::CameraCount(std::int32_t* count) {
+    *count = static_cast<std::int32_t>(cameras.size());
+    return ResultOk;
+}
+
+ResultCode Scene::CameraAt(std::int32_t index, HostObject* camera) {
+    if (index == -1) return HandOut(defaultCamera, camera);
+    const auto position = static_cast<std::size_t>(index);
+    return position < cameras.size() ? HandOut(cameras[position], camera) : ResultOutOfRange;
+}
+
+ResultCode Scene::RenderCameraIndex(HostObject evaluation, std::int32_t* index) {
+    if (!From<Evaluation>(evaluation)) return ResultInvalidArgument;
+    *index = renderCameraIndex;
+    return ResultOk;
 }
 
 }  // namespace host

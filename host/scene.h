@@ -10,7 +10,8 @@ namespace host {
 
 class Scene;
 
-/// Knows the item types. "curves" items are locators whose channel of that name holds a curve group.
+/// Knows the item types. "curves" items are locators whose channel of that name holds a curve group. "render" has
+/// the fixed code by which modules look for the item with the "cameraIndex" channel.
 class SceneService : public Object {
 public:
     explicit SceneService(Monitor& monitor);
@@ -23,6 +24,7 @@ public:
     ResultCode TypeTagValue(std::int32_t type, const char* key, std::uint32_t flags, const char** value);
 
 private:
+    static constexpr std::int32_t kRender = 9;
     static constexpr std::int32_t kLocator = 101;
     static constexpr std::int32_t kCurves = 102;
 
@@ -72,11 +74,21 @@ public:
 
     SceneService& types;
     std::vector<std::shared_ptr<Item>> items;
+    std::vector<Item*> cameras;
+    /// The camera at index -1, which is not counted.
+    Item* defaultCamera = nullptr;
+    std::int32_t renderCameraIndex = 0;
 
     ResultCode ChannelAccess(const char* action, double time, HostObject* channels);
     ResultCode ItemCountOfType(std::int32_t type, std::uint32_t* count);
     ResultCode ItemOfTypeAt(std::int32_t type, std::uint32_t index, HostObject* item);
     ResultCode FindGraph(const char* name, HostObject* graph);
+    /// Neither does anything: the monitor's record of calls shows them.
+    ResultCode ModifierNameCallA(const char* /*serverName*/) { return ResultOk; }
+    ResultCode ModifierNameCallB(const char* /*serverName*/) { return ResultOk; }
+    ResultCode CameraCount(std::int32_t* count);
+    ResultCode CameraAt(std::int32_t index, HostObject* camera);
+    ResultCode RenderCameraIndex(HostObject evaluation, std::int32_t* index);
 
 private:
     std::vector<Item*> ItemsOfType(std::int32_t type) const;

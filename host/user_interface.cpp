@@ -51,4 +51,9 @@ UIHints::UIHints(Monitor& monitor) : Object(monitor) {
     Offer(table);
 }
 
+StrokeDraw::StrokeDraw(Monitor& monitor) : Object(monitor) {
+    static const auto table = MakeTable<vt_ITqStrokeDraw>([](auto&) {});
+    Offer(table);
+}
+
 }  // namespace host

@@ -43,4 +43,10 @@ public:
     ResultCode SetChannelUsage(std::uint32_t /*flags*/) { return ResultOk; }
 };
 
+/// What an item draws with. It has no method that a module may call.
+class StrokeDraw : public Object {
+public:
+    explicit StrokeDraw(Monitor& monitor);
+};
+
 }  // namespace host
