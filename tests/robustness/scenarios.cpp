@@ -1,10 +1,12 @@
 #include "tests/robustness/scenarios.h"
 
 #include <algorithm>
+#include <sstream>
 #include <stdexcept>
 
 #include "host/rig.h"
 #include "sdk/abi/user_interface.h"
+#include "tests/sdk/meta/example_scenario.h"
 #include "tests/support/host_test.h"
 
 namespace {
@@ -146,6 +148,16 @@ Outcome SaveAndLoad(Host& host, const host::Module& module) {
     return {loaded->items.at(0)->ident};
 }
 
+/// Drives the whole example, and keeps the heights that its modifier computed.
+Outcome DropBalls(Host& host, const host::Module& module) {
+    std::istringstream transcript(DriveMetaExample(host, module));
+    Outcome heights;
+    for (std::string line; std::getline(transcript, line);) {
+        if (line.starts_with("height")) heights.push_back(line.substr(line.rfind(' ') + 1));
+    }
+    return heights;
+}
+
 bool IsSubsequence(const Outcome& part, const Outcome& whole) {
     auto next = whole.begin();
     return std::ranges::all_of(part, [&](const std::string& value) {
@@ -186,5 +198,6 @@ std::vector<Scenario> Scenarios() {
                  {{"\"a text too long,for a short string\""}}),
         Modifier("cmArrayType", "type", SetArray, {"\"integer\""}, {{"\"\""}}),
         {"hbqio", ModulePath("hbqio.tq"), SaveAndLoad, {"saved"}},
+        {"meta_example", TQ_META_EXAMPLE, DropBalls, {"80", "100"}, {{"100", "100"}}},
     };
 }

@@ -1,26 +1,9 @@
-#include <cstdlib>
 #include <deque>
 
 #include "sdk/impl/package.h"
 #include "sdk/meta/package.h"
 #include "tests/sdk/meta/meta_test.h"
-
-namespace {
-
-bool failNextAllocation = false;
-
-}  // namespace
-
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    return std::exchange(failNextAllocation, false) ? nullptr : std::malloc(size ? size : 1);
-}
-void* operator new(std::size_t size) {
-    void* memory = operator new(size, std::nothrow);
-    return memory ? memory : throw std::bad_alloc();
-}
-// Kept out of line, or the compiler takes the `free` for a mismatch with `new`.
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#include "tests/support/allocations.h"
 
 namespace {
 
@@ -91,9 +74,10 @@ TEST_F(MetaRoot, AStartedRootRegistersAgainWhenTheTableHasForgottenItsServers) {
     CTqMetaRoot started, later;
     for (int i = 0; i < 20; ++i) AddServer(started, "a");
     Node& last = AddServer(later, "b");
-    last.make = [] {
+    std::optional<AllocationWatch> watch;
+    last.make = [&] {
         MetaObject factory = PackageFactory();
-        failNextAllocation = true;
+        watch.emplace().Fail(0, 1);
         return factory;
     };
     EXPECT_EQ(Create(), "failed");
