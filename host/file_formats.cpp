@@ -1,6 +1,5 @@
 #include "host/file_formats.h"
 
-#include <bit>
 #include <fstream>
 
 #include "host/table.h"
@@ -28,9 +27,9 @@ public:
     ResultCode OptionalEntry5(HostWord) { return ResultOk; }
 
     ResultCode OptionalEntry2(HostWord scene, HostWord path, HostWord) {
-        std::ifstream file(std::bit_cast<const char*>(path));
+        std::ifstream file(reinterpret_cast<const char*>(path));
         if (!file) return ResultNotFound;
-        for (std::string type, ident; file >> type >> ident;) std::bit_cast<Scene*>(scene)->Add(type, ident);
+        for (std::string type, ident; file >> type >> ident;) reinterpret_cast<Scene*>(scene)->Add(type, ident);
         return ResultOk;
     }
 };
@@ -48,8 +47,9 @@ public:
     ResultCode OptionalEntry1(HostWord, HostWord) { return ResultOk; }
 
     ResultCode OptionalEntry2(HostWord scene, HostWord path, HostWord) {
-        std::ofstream file(std::bit_cast<const char*>(path));
-        for (const auto& item : std::bit_cast<Scene*>(scene)->items) file << item->type << ' ' << item->ident << '\n';
+        std::ofstream file(reinterpret_cast<const char*>(path));
+        for (const auto& item : reinterpret_cast<Scene*>(scene)->items)
+            file << item->type << ' ' << item->ident << '\n';
         return file.flush() ? ResultOk : ResultFailed;
     }
 };
@@ -88,13 +88,13 @@ ResultCode ServerDirectory::FindServerFactory(const char* serverClass, const cha
 }
 
 ResultCode SaveScene(const ModuleRef<vt_ITqSaver>& saver, Scene& scene, const std::string& path) {
-    return saver.Call(&vt_ITqSaver::OptionalEntry2, std::bit_cast<HostWord>(&scene),
-                      std::bit_cast<HostWord>(path.c_str()), 0);
+    return saver.Call(&vt_ITqSaver::OptionalEntry2, reinterpret_cast<HostWord>(&scene),
+                      reinterpret_cast<HostWord>(path.c_str()), 0);
 }
 
 ResultCode LoadScene(const ModuleRef<vt_ITqLoader>& loader, Scene& scene, const std::string& path) {
-    return loader.Call(&vt_ITqLoader::OptionalEntry2, std::bit_cast<HostWord>(&scene),
-                       std::bit_cast<HostWord>(path.c_str()), 0);
+    return loader.Call(&vt_ITqLoader::OptionalEntry2, reinterpret_cast<HostWord>(&scene),
+                       reinterpret_cast<HostWord>(path.c_str()), 0);
 }
 
 }  // namespace host

@@ -50,7 +50,8 @@ void Rig::AddNodes(const ModuleRef<vt_ITqEvalModifier>& server) {
 void Rig::DropNodes() {
     for (const Node& node : nodes_) {
         node.evaluation->Attach(nullptr);
-        if (node.evaluation->cache) node.modifier.Call(&vt_ITqModifier::ReleaseCache, node.evaluation->cache);
+        HostObject modifier = node.modifier.Raw();
+        if (void* cache = node.evaluation->cache) TableOf<vt_ITqModifier>(modifier).ReleaseCache(modifier, cache);
     }
     nodes_.clear();
 }

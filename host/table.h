@@ -59,6 +59,7 @@ struct Served<Name, Method, Result (Class::*)(Args...)> {
     static constexpr bool kFailsWithCode = std::is_same_v<Result, ResultCode>;
     static constexpr bool kFailsWithNull = std::is_same_v<Result, const Guid*>;
 
+    // NOLINTNEXTLINE(bugprone-exception-escape): an exception in the host is meant to end the run.
     static Result Call(HostObject self, Args... args) noexcept {
         auto& object = static_cast<Class&>(Object::Use(self));
         Monitor& monitor = object.Watcher();

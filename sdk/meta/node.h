@@ -80,7 +80,7 @@ protected:
     /// Adds a child that lives as long as this node.
     void AdoptChild(std::unique_ptr<CTqMeta> child);
 
-    virtual std::unique_ptr<CTqObject> MakeInterfaceObject(MetaFactoryList /*factories*/) { return nullptr; }
+    virtual std::unique_ptr<CTqObject> MakeInterfaceObject(const MetaFactoryList& /*factories*/) { return nullptr; }
     virtual void ReceiveSpawnedObject(HostObject /*object*/) {}
 
 private:

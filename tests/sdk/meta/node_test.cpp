@@ -96,7 +96,7 @@ TEST(MetaNode, CollectsNewFactoriesFromItsOwnInterfaceChildren) {
 TEST(MetaNode, MakesItsInterfaceObjectOnceAndSpawnsFromItsFactory) {
     struct Maker : Node {
         using Node::Node;
-        std::unique_ptr<CTqObject> MakeInterfaceObject(MetaFactoryList factories) override {
+        std::unique_ptr<CTqObject> MakeInterfaceObject(const MetaFactoryList& factories) override {
             listSizes.push_back(factories.size());
             return std::make_unique<CTqObject>();
         }
