@@ -25,6 +25,9 @@ struct Rich final : Plain {
     ResultCode ChoiceExtraA(std::uint32_t, void*) override { return 10; }
     ResultCode ChoiceExtraB(std::uint32_t, const char**) override { return 11; }
     bool ApproveItem(CTqUser_Item& item) override { return item.IsBound(); }
+    ResultCode CommandTexts(char* a, char* b, char* c, char* d, char* e, std::uint32_t length) override {
+        return a < b && b < c && c < d && d < e ? length : ResultFailed;
+    }
     std::uint32_t PairCount() override { return 2; }
     ResultCode PairAt(std::uint32_t, const char**, const char**) override { return 12; }
     std::uint32_t ListCount() override { return 2; }
@@ -57,6 +60,8 @@ TEST_F(UIValueWrapper, ForwardsEachQuestionWithinTheValuesCounts) {
         EXPECT_EQ(hints.Call(&Hints::ListAt, index, &text), inside ? ResultFailed : ResultOutOfRange);
     }
     EXPECT_EQ(number, 41);
+    char five[5];
+    EXPECT_EQ(hints.Call(&Hints::CommandTexts, five, five + 1, five + 2, five + 3, five + 4, 1), 1U);
     EXPECT_EQ(hints.Call(&Hints::IntPair, nullptr, nullptr), ResultDisabled);
     EXPECT_EQ(hints.Call(&Hints::ListAt, 0, &text), ResultOk);
     EXPECT_STREQ(text, "listed");
