@@ -1,5 +1,7 @@
 #include "array/links.h"
 
+#include "sdk/base/text.h"
+
 namespace Array {
 namespace {
 
@@ -8,9 +10,7 @@ constexpr std::uint32_t kSocketFlags = 6;
 
 }  // namespace
 
-Link::Link(CTqUser_Item linked) : item(std::move(linked)) {
-    if (const char* text = item.IdentText()) ident = text;
-}
+Link::Link(CTqUser_Item linked) : item(std::move(linked)), ident(TextOrEmpty(item.IdentText())) {}
 
 ResultCode LinkSchematic::GetItemLinkFlags(HostObject item, std::uint32_t* flags) {
     *flags = itemType_.Includes(CTqUser_Item(item)) ? kSocketFlags : 0;

@@ -2,6 +2,7 @@
 #include "array/element.h"
 #include "array/package.h"
 #include "array/servers.h"
+#include "sdk/base/text.h"
 
 namespace Array::Type {
 namespace {
@@ -20,8 +21,7 @@ public:
     void Compute(CTqUser_Evaluation& /*evaluation*/, CTqUser_Attributes& attributes) override {
         CTqUser_Value input;
         attributes.ReadObject(array_, input);
-        const char* type = input.ContentTypeName();
-        attributes.WriteText(type_, type ? type : "");
+        attributes.WriteText(type_, TextOrEmpty(input.ContentTypeName()));
     }
 
 private:

@@ -62,7 +62,7 @@ private:
 }  // namespace
 
 void CTqInstanceAssets::AddAsset(const char* first, const char* second, const char* third, bool flag) {
-    assets_.push_back({first, second, third ? third : "", flag});
+    assets_.push_back({first, second, TextOrEmpty(third), flag});
 }
 
 CTqMeta_InstanceAssets_Core::CTqMeta_InstanceAssets_Core()

@@ -1,5 +1,6 @@
 #include "sdk/servers/item_modifier.h"
 
+#include "sdk/base/text.h"
 #include "sdk/runtime/services.h"
 #include "sdk/runtime/spawner.h"
 #include "sdk/wrap/scene_services.h"
@@ -89,7 +90,7 @@ std::uint32_t CTqItemModifierServer::CountTags() {
     if (tags_.empty()) {
         const char* itemType = TargetItemType();
         const char* typeList = TargetTypeList();
-        if (!typeList) typeList = itemType ? itemType : "";
+        if (!typeList) typeList = TextOrEmpty(itemType);
 
         std::vector<Tag> tags{{"modifier.typeList", typeList}};
         if (itemType) tags.push_back({"modifier.required", itemType});
