@@ -7,6 +7,7 @@
 constexpr int kThreads = 8;
 
 /// Runs `work(index)` on `kThreads` threads that start together, and waits for them.
+/// They spin at the start, because MinGW's `std::latch` now and then loses its wake-up under Wine.
 template <class Work>
 void OnThreads(Work work) {
     std::atomic<int> waiting = kThreads;

@@ -1,10 +1,10 @@
-#include <latch>
-#include <thread>
+#include <array>
 
 #include "host/rig.h"
 #include "sdk/abi/user_interface.h"
 #include "tests/sdk/meta/example_scenario.h"
 #include "tests/support/host_test.h"
+#include "tests/support/threads.h"
 
 namespace {
 
@@ -108,20 +108,17 @@ TEST_F(MetaExample, AnInnerObjectKeepsItsOuterObjectAndNothingElseDoes) {
 }
 
 TEST_F(MetaExample, SeveralThreadsMakeTheFirstServersAtOnce) {
-    constexpr int kThreads = 4;
-    std::latch start(kThreads);
-    std::vector<std::jthread> threads;
-    for (int i = 0; i < kThreads; ++i) {
-        threads.emplace_back([&, &ball = AddBall()] {
-            start.arrive_and_wait();
-            const auto server = module->Create<vt_ITqEvalModifier>("ball.fall");
-            EXPECT_THAT(host::TagsOf(server.Raw()), ElementsAre("modifier.typeList=ball", "modifier.required=ball"));
-            const auto evaluation = monitor.Make<host::Evaluation>();
-            evaluation->time = 2;
-            EXPECT_EQ(NewModifier(server, ball, *evaluation).Call(&vt_ITqModifier::Compute), ResultOk);
-            EXPECT_EQ(ball["height"].value->Describe(), "98");
-        });
-    }
+    std::array<host::Item*, kThreads> balls{};
+    for (host::Item*& ball : balls) ball = &AddBall();
+    OnThreads([&](int index) {
+        host::Item& ball = *balls[index];
+        const auto server = module->Create<vt_ITqEvalModifier>("ball.fall");
+        EXPECT_THAT(host::TagsOf(server.Raw()), ElementsAre("modifier.typeList=ball", "modifier.required=ball"));
+        const auto evaluation = monitor.Make<host::Evaluation>();
+        evaluation->time = 2;
+        EXPECT_EQ(NewModifier(server, ball, *evaluation).Call(&vt_ITqModifier::Compute), ResultOk);
+        EXPECT_EQ(ball["height"].value->Describe(), "98");
+    });
 }
 
 }  // namespace
