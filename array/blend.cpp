@@ -124,9 +124,7 @@ private:
     const Attribute inputA_, inputB_, count_, interpolation_, array_;
 };
 
-struct ModifierServer final : ElementServer<ModifierElement> {
-    const char* TargetItemType() const override { return kItemType; }
-};
+using ModifierServer = ElementServer<ModifierElement, kItemType>;
 
 struct Instance final : GradientInstance {
     Instance() : GradientInstance(kInterpolation) {}

@@ -206,10 +206,7 @@ private:
     std::vector<CurveLink> links_;
 };
 
-struct ModifierServer final : ElementServer<ModifierElement> {
-    const char* TargetItemType() const override { return kItemType; }
-    const char* LinkGraphNames() const override { return CurveLink::kGraph; }
-};
+using ModifierServer = ElementServer<ModifierElement, kItemType, CurveLink::kGraph>;
 
 struct Instance final : GradientInstance {
     Instance() : GradientInstance(kDistribution) {}

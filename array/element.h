@@ -32,9 +32,15 @@ private:
     Attribute Request(HostObject owner, const char* name, std::uint32_t flags) const;
 };
 
-template <class Element>
-class ElementServer : public CTqItemModifierServer {
+inline constexpr const char* kNoGraph = nullptr;
+
+/// Makes an `Element` for each item of one type. `Graph` names the item graph whose links the element follows.
+template <class Element, const auto& ItemType, const auto& Graph = kNoGraph>
+class ElementServer final : public CTqItemModifierServer {
 public:
+    const char* TargetItemType() const override { return ItemType; }
+    const char* LinkGraphNames() const override { return Graph; }
+
     std::unique_ptr<CTqItemModifierElement> CreateElement(CTqUser_Evaluation& evaluation, HostObject item) override {
         return std::make_unique<Element>(ChannelRequests{evaluation, item});
     }

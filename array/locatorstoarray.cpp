@@ -72,10 +72,7 @@ private:
     std::vector<LocatorLink> links_;
 };
 
-struct ModifierServer final : ElementServer<ModifierElement> {
-    const char* TargetItemType() const override { return kItemType; }
-    const char* LinkGraphNames() const override { return LocatorLink::kGraph; }
-};
+using ModifierServer = ElementServer<ModifierElement, kItemType, LocatorLink::kGraph>;
 
 struct Package final : SwitchedPackage<kChannels, kSwitch> {
     static constexpr TagRecord TagTable[] = {kModifierTag, GraphTag(LocatorLink::kGraph), DrawTag(kOutput), kEndOfTags};

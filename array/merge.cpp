@@ -111,9 +111,7 @@ private:
     const Attribute arrayA_, arrayB_, mode_, output_;
 };
 
-struct ModifierServer final : ElementServer<ModifierElement> {
-    const char* TargetItemType() const override { return kItemType; }
-};
+using ModifierServer = ElementServer<ModifierElement, kItemType>;
 
 struct Package final : ModifierPackage<kChannels> {
     static constexpr TagRecord TagTable[] = {kModifierTag, DrawTag(kOutput), kEndOfTags};

@@ -235,14 +235,8 @@ private:
     const Attribute particles_, startTime_, endTime_, mode_, output_;
 };
 
-struct ModifierServerSingle final : ElementServer<ModifierElementSingle> {
-    const char* TargetItemType() const override { return kItemType; }
-    const char* LinkGraphNames() const override { return ParticleSource::kGraph; }
-};
-
-struct ModifierServerTimewarp final : ElementServer<ModifierElementTimewarp> {
-    const char* TargetItemType() const override { return kItemType; }
-};
+using ModifierServerSingle = ElementServer<ModifierElementSingle, kItemType, ParticleSource::kGraph>;
+using ModifierServerTimewarp = ElementServer<ModifierElementTimewarp, kItemType>;
 
 struct Package final : SwitchedPackage<kChannels, kSwitch> {
     static constexpr TagRecord TagTable[] = {kModifierTag, {"readsParticles", "1"}, DrawTag(kOutput), kEndOfTags};

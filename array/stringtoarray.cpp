@@ -75,9 +75,7 @@ private:
     const Attribute separator_, character_, string_, output_;
 };
 
-struct ModifierServer final : ElementServer<ModifierElement> {
-    const char* TargetItemType() const override { return kItemType; }
-};
+using ModifierServer = ElementServer<ModifierElement, kItemType>;
 
 /// Keeps only the first byte of what is typed.
 struct CharacterTextValidate final : CTqDynamicUIValue {

@@ -28,9 +28,7 @@ private:
     const Attribute array_, type_;
 };
 
-struct ModifierServer final : ElementServer<ModifierElement> {
-    const char* TargetItemType() const override { return kItemType; }
-};
+using ModifierServer = ElementServer<ModifierElement, kItemType>;
 
 struct Package final : ModifierPackage<kChannels> {
     static constexpr TagRecord TagTable[] = {kModifierTag, kEndOfTags};
