@@ -43,23 +43,7 @@ private:
     }
 };
 
-namespace {
-
-class meta_InstanceAssetsPolymorph final : public CTqMetaPackagePolymorph<meta_InstanceAssets, CTqPackage> {
-public:
-    explicit meta_InstanceAssetsPolymorph(const MetaInstanceAssetsData& data) : data_(data) {
-        RegisterInterfaces<CTqInstanceAssetsThunks>();
-    }
-
-    CTqInstanceAssets& AttachToPackage(meta_InstanceAssets& object, CTqPackage& package) override {
-        return object.Attach(data_, package);
-    }
-
-private:
-    const MetaInstanceAssetsData& data_;
-};
-
-}  // namespace
+using meta_InstanceAssetsPolymorph = PackagePartPolymorph<meta_InstanceAssets, CTqInstanceAssetsThunks>;
 
 void CTqInstanceAssets::AddAsset(const char* first, const char* second, const char* third, bool flag) {
     assets_.push_back({first, second, TextOrEmpty(third), flag});

@@ -5,9 +5,10 @@
 
 /// The state of such an object: its node's record, a user object of its own, and the item that the instance had when
 /// the two joined. Until then every use throws `ResultFailed`.
-template <class NodeData, class UserClass>
+template <class NodeRecord, class UserClass>
 class PackagePart {
 public:
+    using NodeData = NodeRecord;
     using UserObject = UserClass;
 
     UserObject& Attach(const NodeData& data, const CTqPackage& package) {
@@ -34,7 +35,7 @@ private:
     std::unique_ptr<UserObject> user_;
 };
 
-/// The factory of such objects. It hears of the instance's user object when one of them joins.
+/// A factory that hears of the instance's user object when one of its objects joins.
 template <class T, class Package>
 class CTqMetaPackagePolymorph : public CTqPolymorph<T> {
 public:
@@ -44,4 +45,20 @@ public:
 
     /// Returns the object's new user object.
     virtual typename T::UserObject& AttachToPackage(T& object, Package& package) = 0;
+};
+
+/// The factory of a `PackagePart` that has one interface. The node's record must outlive it.
+template <class T, template <class> class Thunks>
+class PackagePartPolymorph final : public CTqMetaPackagePolymorph<T, CTqPackage> {
+public:
+    explicit PackagePartPolymorph(const typename T::NodeData& data) : data_(data) {
+        this->template RegisterInterfaces<Thunks>();
+    }
+
+    typename T::UserObject& AttachToPackage(T& object, CTqPackage& package) override {
+        return object.Attach(data_, package);
+    }
+
+private:
+    const typename T::NodeData& data_;
 };

@@ -30,19 +30,7 @@ public:
     }
 };
 
-class meta_ViewItem3DPolymorph final : public CTqMetaPackagePolymorph<meta_ViewItem3D, CTqPackage> {
-public:
-    explicit meta_ViewItem3DPolymorph(const MetaViewItem3DData& data) : data_(data) {
-        RegisterInterfaces<CTqViewItem3DThunks>();
-    }
-
-    CTqViewItem3D& AttachToPackage(meta_ViewItem3D& object, CTqPackage& package) override {
-        return object.Attach(data_, package);
-    }
-
-private:
-    const MetaViewItem3DData& data_;
-};
+using meta_ViewItem3DPolymorph = PackagePartPolymorph<meta_ViewItem3D, CTqViewItem3DThunks>;
 
 }  // namespace
 
