@@ -193,7 +193,12 @@ void CTqAttributeDescription::BindChanModValues(HostObject setup, void* record) 
 ResultCode CTqAttributeDescription::ResolveChannelIndices(void* context, HostObject item, std::int32_t* indices) {
     const CTqUser_Item owner(item);
     const auto bindingService = FindService<ChannelBindingService>();
-    if (!owner.IsBound() || !bindingService) return ResultFailed;
+    if (!owner.IsBound() || !bindingService) {
+        // The channels found for an earlier item would otherwise be read as this one's. Only the attributes read by
+        // index ever have one.
+        for (Attr& attr : data_->attrs) attr.channelIndex = kNoChannel;
+        return ResultFailed;
+    }
 
     constexpr std::uint32_t kBindFlags = 1;
     for (Attr& attr : data_->attrs) {

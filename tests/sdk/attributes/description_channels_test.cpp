@@ -212,18 +212,24 @@ TEST_F(ChannelsByIndex, NeverHandsTheServiceAChannelThatWasNotFound) {
     EXPECT_EQ(Resolve(host.scene->Add("mesh", "without channels")), ResultOk);
     EXPECT_TRUE(description.AllIndicesUnset(indices.data()));
     EXPECT_EQ(Read(), kClampedInput);
-    EXPECT_EQ(description.ResolveChannelIndices(&bindings, stranger, indices.data()), ResultFailed);
 }
 
-TEST_F(ChannelsByIndex, UsesTheServiceOnlyWhileTheModuleHasIt) {
+TEST_F(ChannelsByIndex, ForgetsTheLastItemWhenItCannotResolveAnother) {
+    static constexpr const char* kAnimated = "-7 (1 100 3) 20 true -1 'stale' 0";
     Animate("count");
+    Resolve(item);
+    EXPECT_EQ(Read(), kAnimated);
+    EXPECT_EQ(description.ResolveChannelIndices(&bindings, stranger, indices.data()), ResultFailed);
+    EXPECT_EQ(Read(), kClampedInput);
+
     Resolve(item);
     module.reset();
     EXPECT_EQ(Resolve(item), ResultFailed);
     EXPECT_EQ(Read(), kClampedInput);
-
     module.emplace(thisModule.CreateModuleObject(), *host.context);
-    EXPECT_EQ(Read(), "-7 (1 100 3) 20 true -1 'stale' 0");
+    EXPECT_EQ(Read(), kClampedInput) << "nothing has been resolved since the failure";
+    EXPECT_EQ(Resolve(item), ResultOk);
+    EXPECT_EQ(Read(), kAnimated);
 }
 
 class ChannelModifier : public DescribedChannels {
