@@ -167,10 +167,14 @@ protected:
         return description.ResolveChannelIndices(&bindings, Loan(owner), indices.data());
     }
 
+    /// From an input whose fields that are not read by index differ from the record's.
     std::string Read() {
         double time = 20;
         Emitter input;
+        input.time = 99;
         input.pos = {1, 200, 3};
+        input.label = "input";
+        input.points.BindByQuery(Loan(*values.Ints({1})));
         description.ReadByChannelIndex(&bindings, &time, &record, &input);
         return record.Describe();
     }
