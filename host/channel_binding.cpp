@@ -26,8 +26,12 @@ ChannelBindingService::ChannelBindingService(Monitor& monitor) : Object(monitor)
 }
 
 ResultCode ChannelBindingService::BindChannel(void* context, HostObject item, std::int32_t channel,
-                                              std::int32_t* indices, std::uint32_t /*flags*/) {
+                                              std::int32_t* indices, std::uint32_t flags) {
     Channel& bound = Item::ChannelOf(item, channel);
+    if (flags != 1) Watcher().Complain("a channel was bound with flags other than 1");
+    // What the host hands over is the bare object; any other interface of it is one that the module queried.
+    if (static_cast<const Facet*>(item)->guid != &BaseInterfaceGuid)
+        Watcher().Complain("a channel was bound on an interface of the item, not on the item object itself");
     if (!bound.animation) return ResultOk;
     auto& bindings = *static_cast<ChannelBindings*>(context);
     indices[channel] = static_cast<std::int32_t>(bindings.size());

@@ -10,7 +10,8 @@ namespace host {
 using ChannelBindings = std::map<std::int32_t, Channel*>;
 
 /// Binds the channels that are animated, and leaves the others to the module's fallback. The second context is the
-/// time, a `double`. A negative channel stops the run.
+/// time, a `double`. A negative channel stops the run. A binding is made with flags 1, on the item object as the module
+/// was given it.
 class ChannelBindingService : public Object {
 public:
     explicit ChannelBindingService(Monitor& monitor);

@@ -18,10 +18,10 @@ ChannelModSetup::ChannelModSetup(Monitor& monitor, Item& item, double time)
     Offer(table);
 }
 
-ResultCode ChannelModSetup::AddChannel(const char* name, std::uint32_t /*flags*/) {
+ResultCode ChannelModSetup::AddChannel(const char* name, std::uint32_t flags) {
     std::uint32_t channel = 0;
     const ResultCode result = item_.FindChannel(name, &channel);
-    if (Succeeded(result)) added_.insert(name);
+    if (Succeeded(result)) added_[name] |= MethodFor(flags);
     return result;
 }
 
@@ -30,15 +30,29 @@ ResultCode ChannelModSetup::AddTime() {
     return ResultOk;
 }
 
-ResultCode ChannelModSetup::ChannelValue(const char* name, HostObject* value) {
-    if (added_.contains(name)) return HandOut(item_[name].Evaluate(time_), value);
+ChannelModSetup::Method ChannelModSetup::MethodFor(std::uint32_t flags) {
+    constexpr std::uint32_t kFlag2 = 2, kFlag4 = 4;
+    if (flags & kFlag4) return kWithFlag4;
+    return flags & kFlag2 ? kWithFlag2 : kPlain;
+}
 
-    // A vector asked for by its own name is an array of its components.
-    const auto whole = Watcher().Make<ArrayValue>("+array");
-    for (Channel& channel : item_.channels) {
-        if (!added_.contains(channel.name) || !channel.name.starts_with(std::string(name) + '.')) continue;
-        whole->content.push_back(channel.Evaluate(time_));
+ResultCode ChannelModSetup::Fetch(const char* name, Method method, HostObject* value) {
+    const auto complain = [&] { Watcher().Complain("a channel was fetched by another method than its flags ask"); };
+    if (const auto added = added_.find(name); added != added_.end()) {
+        if (!(added->second & method)) complain();
+        return HandOut(item_[name].Evaluate(time_), value);
     }
+
+    // A vector asked for by its own name is an array of the components that were named for this method.
+    const auto whole = Watcher().Make<ArrayValue>("+array");
+    bool named = false;
+    for (Channel& channel : item_.channels) {
+        const auto added = added_.find(channel.name);
+        if (added == added_.end() || !channel.name.starts_with(std::string(name) + '.')) continue;
+        named = true;
+        if (added->second & method) whole->content.push_back(channel.Evaluate(time_));
+    }
+    if (named && whole->content.empty()) complain();
     return whole->content.empty() ? ResultNotFound : HandOut(whole, value);
 }
 

@@ -1,4 +1,7 @@
 // Every other test relies on the stand-in noticing these.
+#include "sdk/abi/channels.h"
+#include "sdk/abi/scene.h"
+#include "sdk/abi/services.h"
 #include "sdk/abi/values.h"
 #include "tests/support/host_test.h"
 
@@ -25,6 +28,40 @@ TEST(StandInHost, StopsAtAReservedSlotAndAtAnObjectThatWasNotQueried) {
     const auto value = host::ModuleRef<vt_ITqValue>::Query(bare);
     EXPECT_DEATH(TableOf<vt_ITqValue>(value.Raw()).reserved5.slots[0](), "reserved slot");
     EXPECT_DEATH(TableOf<vt_ITqValue>(bare).ValueTypeCode(bare), "reserved slot");
+}
+
+TEST(StandInHost, NoticesABindingOrAFetchOnOtherTermsThanTheModuleWasGiven) {
+    host::Host host;
+    host::Item& item = host.scene->Add("mesh", "animated");
+    item.AddChannel("size.x", host.values.Float(1)).animation = [&](double) { return host.values.Float(2); };
+    {
+        const host::Loan given(item);
+        const auto binding = host::ModuleRef<vt_ITqChannelBindingService>::Query(host::Loan(host.binding));
+        const auto queried = host::ModuleRef<vt_ITqItem>::Query(given);
+        host::ChannelBindings bindings;
+        std::int32_t indices[] = {-1};
+        binding.Call(&vt_ITqChannelBindingService::BindChannel, &bindings, given, 0, indices, 1);
+        binding.Call(&vt_ITqChannelBindingService::BindChannel, &bindings, given, 0, indices, 2);
+        binding.Call(&vt_ITqChannelBindingService::BindChannel, &bindings, queried.Raw(), 0, indices, 1);
+    }
+    EXPECT_THAT(host.monitor.Problems(), ElementsAre(StartsWith("a channel was bound with flags"),
+                                                     StartsWith("a channel was bound on an interface")));
+
+    host::Host other;
+    host::Item& modified = other.scene->Add("mesh", "modified");
+    modified.AddChannel("size.x", other.values.Float(1));
+    {
+        const auto setup = host::ModuleRef<vt_ITqChannelModSetup>::Query(
+            host::Loan(*other.monitor.Make<host::ChannelModSetup>(modified, 0.0)));
+        host::ModuleRef<vt_ITqValue> value;
+        setup.Call(&vt_ITqChannelModSetup::AddChannel, "size.x", 2);
+        EXPECT_EQ(setup.Call(&vt_ITqChannelModSetup::ChannelValueWithFlag2, "size.x", value.Out()), ResultOk);
+        EXPECT_EQ(setup.Call(&vt_ITqChannelModSetup::ChannelValueWithFlag2, "size", value.Out()), ResultOk);
+        setup.Call(&vt_ITqChannelModSetup::ChannelValue, "size.x", value.Out());
+        setup.Call(&vt_ITqChannelModSetup::ChannelValueWithFlag4, "size", value.Out());
+    }
+    EXPECT_THAT(other.monitor.Problems(), ElementsAre(StartsWith("a channel was fetched by another method"),
+                                                      StartsWith("a channel was fetched by another method")));
 }
 
 }  // namespace
