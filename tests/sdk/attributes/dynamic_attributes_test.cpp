@@ -22,7 +22,7 @@ struct Watched : CTqDynamicAttributes {
         return CTqDynamicAttributes::GetAttrFlags(index) | computedFlags[index];
     }
     const char* VariableTypeName(std::uint32_t index) override {
-        return index == kRate ? "string" : CTqDynamicAttributes::VariableTypeName(index);
+        return index == kRate || index == kTime ? "string" : CTqDynamicAttributes::VariableTypeName(index);
     }
 
     std::vector<std::string> seen;
@@ -194,6 +194,58 @@ TEST_F(DynamicAttributes, ResolvesVariableTypesOnceTheDeterminersAreSet) {
     attributes.computedFlags[kCount] |= AttrFlagVariableType;
     attributes.ResetAttr(kCount);
     EXPECT_EQ(Having(AttrFlagIsSet) + Having(AttrFlagTypesResolved), "---x----------");
+    attributes.ResetAllAttrs();
+    EXPECT_EQ(Having(AttrFlagIsSet), "-------");
+}
+
+TEST_F(DynamicAttributes, ReadsABoolAsWrittenOrAsItsDefault) {
+    CTqAttributeDescription switches;
+    for (const bool fallback : {false, true}) {
+        switches.AddAttribute("switch", "boolean");
+        switches.SetDefaultBool(fallback);
+        switches.BindBoolField(fallback ? offsetof(Emitter, countIsSet) : offsetof(Emitter, on));
+    }
+    CTqDynamicAttributes both;
+    switches.AddToDynamicAttributes(both);
+    const auto read = [&] {
+        switches.ReadFromDynamicAttributes(both, &record);
+        return std::pair(record.on, record.countIsSet);
+    };
+    EXPECT_EQ(read(), std::pair(false, true));
+    EXPECT_EQ(both.WriteBool(0, true), ResultOk);
+    EXPECT_EQ(both.WriteBool(1, false), ResultOk);
+    EXPECT_EQ(read(), std::pair(true, false));
+
+    bool on = false;
+    EXPECT_TRUE(both.ReadBool(0, &on) == ResultOk && on);
+    monitor.Fail("ReadInt");
+    EXPECT_EQ(both.ReadBool(1, &on), host::kInjectedFailure);
+    EXPECT_TRUE(on) << "a failed read leaves the bool as it was";
+}
+
+TEST_F(DynamicAttributes, TheFirstAttributeCountsLikeTheOthers) {
+    std::uint32_t index = 7;
+    EXPECT_EQ(attributes.AttrFind("-time-", &index), ResultOk);
+    EXPECT_EQ(index, kTime);
+
+    attributes.SetAttrFlags(kTime, AttrFlagTypeDeterminer);
+    attributes.SetAttrFlags(kRate, AttrFlagVariableType);
+    EXPECT_EQ(attributes.AttrFlagsWithSet(kTime), AttrFlagTypeDeterminer);
+    EXPECT_EQ(ThrownBy([&] { attributes.ResolveVariableTypes(); }), ResultRequiredNotSet);
+    attributes.WriteFloat(kTime, 1);
+    EXPECT_EQ(attributes.AttrFlagsWithSet(kTime), AttrFlagTypeDeterminer | AttrFlagIsSet);
+    attributes.ResolveVariableTypes();
+    EXPECT_EQ(Having(AttrFlagTypesResolved), "xxxxxxx");
+    attributes.ResetAttr(kTime);
+    EXPECT_EQ(Having(AttrFlagTypesResolved), "-------");
+
+    attributes.SetAttrFlags(kTime, AttrFlagVariableType);
+    attributes.SetAttrFlags(kRate, 0);
+    attributes.ResolveVariableTypes();
+    const char* type = nullptr;
+    attributes.AttrTypeName(kTime, &type);
+    EXPECT_STREQ(type, "string");
+    attributes.WriteText(kTime, "set");
     attributes.ResetAllAttrs();
     EXPECT_EQ(Having(AttrFlagIsSet), "-------");
 }
