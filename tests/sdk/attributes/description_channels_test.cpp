@@ -56,13 +56,16 @@ TEST_F(DescribedChannels, DeclaresStorageOnlyWithoutADefault) {
 }
 
 TEST_F(DescribedChannels, PadsAShortDefaultVectorWithZeros) {
-    CTqAttributeDescription wide;
-    wide.AddAttribute("v", "float");
-    wide.SetDefaultVector(std::array{4.0, 5.0});
-    wide.SetVectorComponents("abcdefghij");
-    std::string defaults;
-    for (const host::Channel& channel : NewItem(wide).channels) defaults += channel.value->Describe();
-    EXPECT_EQ(defaults, "4500000000");
+    for (const bool lettersFirst : {false, true}) {
+        CTqAttributeDescription wide;
+        wide.AddAttribute("v", "float");
+        if (lettersFirst) wide.SetVectorComponents("abcdefghij");
+        wide.SetDefaultVector(std::array{4.0, 5.0});
+        if (!lettersFirst) wide.SetVectorComponents("abcdefghij");
+        std::string defaults;
+        for (const host::Channel& channel : NewItem(wide).channels) defaults += channel.value->Describe();
+        EXPECT_EQ(defaults, "4500000000") << lettersFirst;
+    }
 }
 
 TEST_F(DescribedChannels, ReadsEvaluationInputsOrTheirFallbacks) {

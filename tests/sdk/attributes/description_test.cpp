@@ -110,6 +110,30 @@ TEST_F(Description, ClampsAnIntFieldToLimitsOfEitherForm) {
     }
 }
 
+TEST_F(Description, ClampsDoubleAndVectorFieldsToTheMinimumFirst) {
+    const struct {
+        double minimum, maximum, value, expected;
+    } cases[] = {{5, 9, 0, 5},   {5, 9, 7, 7},   {5, 9, 12, 9},  {-2.5, -1.5, -3, -2.5}, {-2.5, -1.5, -1, -1.5},
+                 {10, 5, 20, 5}, {10, 5, 7, 5},  {10, 5, 0, 5},  {5, 9, NAN, NAN}};
+    for (const auto& [minimum, maximum, value, expected] : cases) {
+        CTqAttributeDescription limited;
+        const auto addLimited = [&](const char* name) {
+            limited.AddAttribute(name, "float");
+            limited.SetMinFloat(minimum, true);
+            limited.SetMaxFloat(maximum, true);
+            limited.SetReadByIndex();
+        };
+        addLimited("d");
+        limited.BindDoubleField(0);
+        addLimited("v");
+        limited.SetVectorComponents("xy");
+        limited.BindVectorField(sizeof(double));
+        std::array<double, 3> fields = {value, value, value};
+        limited.ReadByChannelIndex(nullptr, nullptr, &fields, &fields);
+        EXPECT_THAT(fields, testing::Each(testing::NanSensitiveDoubleEq(expected))) << minimum << " to " << maximum;
+    }
+}
+
 TEST_F(Description, ComparesRecordsByTheFirstFieldThatDiffers) {
     const std::pair<void (*)(Emitter&), int> changes[] = {
         {[](Emitter& e) { e.count = INT32_MAX; }, 1},
