@@ -64,6 +64,7 @@ ChannelDeclarations::ChannelDeclarations(Monitor& monitor) : Object(monitor) {
 
 ResultCode ChannelDeclarations::DeclareChannel(const char* name, const char* type) {
     latest_ = channels.size();
+    latestType_ = type;
     ValuePtr value = MakeValueOfType(Watcher(), type);
     if (!value) return ResultNotFound;
     channels.push_back({name, std::move(value)});
@@ -73,6 +74,12 @@ ResultCode ChannelDeclarations::DeclareChannel(const char* name, const char* typ
 ResultCode ChannelDeclarations::SetGradientInput(const char* /*type*/) {
     if (latest_ == channels.size()) return ResultFailed;
     channels.back().value = MakeValueOfType(Watcher(), "gradient");
+    return ResultOk;
+}
+
+ResultCode ChannelDeclarations::SetStorageType(const char* type) {
+    if (latest_ < channels.size() && latestType_ != type)
+        Watcher().Complain("a channel was given another storage type than its own type");
     return ResultOk;
 }
 

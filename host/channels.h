@@ -42,7 +42,8 @@ public:
 
     ResultCode DeclareChannel(const char* name, const char* type);
     ResultCode SetGradientInput(const char* type);
-    ResultCode SetStorageType(const char* /*type*/) { return ResultOk; }
+    /// Every channel is stored as its own type.
+    ResultCode SetStorageType(const char* type);
     ResultCode SetVectorKind(const char* componentLetters);
     ResultCode SetDefaultNumbers(double asFloat, std::int32_t asInt);
     ResultCode SetDefaultVector(const double* components);
@@ -53,6 +54,7 @@ public:
 private:
     /// Where the channels of the latest declaration start; the end, if that failed.
     std::size_t latest_ = 0;
+    std::string latestType_;
 };
 
 /// Reads and writes the channels of any item, at one time.

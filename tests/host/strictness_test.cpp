@@ -64,4 +64,18 @@ TEST(StandInHost, NoticesABindingOrAFetchOnOtherTermsThanTheModuleWasGiven) {
                                                       StartsWith("a channel was fetched by another method")));
 }
 
+TEST(StandInHost, NoticesAChannelStoredAsAnotherTypeThanItsOwn) {
+    host::Host host;
+    {
+        const auto declarations = host::ModuleRef<vt_ITqAddChannel>::Query(
+            host::Loan(*host.monitor.Make<host::ChannelDeclarations>()));
+        declarations.Call(&vt_ITqAddChannel::DeclareChannel, "points", "+array");
+        declarations.Call(&vt_ITqAddChannel::SetStorageType, "+array");
+        declarations.Call(&vt_ITqAddChannel::SetStorageType, "+generic");
+        declarations.Call(&vt_ITqAddChannel::DeclareChannel, "odd", "no such type");
+        declarations.Call(&vt_ITqAddChannel::SetStorageType, "+generic");
+    }
+    EXPECT_THAT(host.monitor.Problems(), ElementsAre(StartsWith("a channel was given another storage type")));
+}
+
 }  // namespace
