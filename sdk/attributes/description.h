@@ -130,8 +130,8 @@ public:
 
     /// Finds the item's channels that are read by index, and hands them to the host's binding service. `indices` has an
     /// entry of -1 for each channel of the item. Without the service or an item, `ResultFailed`, and no channel is
-    /// known any more, so that the reads give their fallbacks. The description keeps one set of channel indices, that of
-    /// the item resolved last.
+    /// known any more, so that the reads give their fallbacks. The description keeps one set of channel indices, that
+    /// of the item resolved last.
     ResultCode ResolveChannelIndices(void* context, HostObject item, std::int32_t* indices);
     /// Whether the service left the entries of all those channels at -1.
     bool AllIndicesUnset(const std::int32_t* indices) const;

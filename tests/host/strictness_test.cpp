@@ -67,8 +67,8 @@ TEST(StandInHost, NoticesABindingOrAFetchOnOtherTermsThanTheModuleWasGiven) {
 TEST(StandInHost, NoticesAChannelStoredAsAnotherTypeThanItsOwn) {
     host::Host host;
     {
-        const auto declarations = host::ModuleRef<vt_ITqAddChannel>::Query(
-            host::Loan(*host.monitor.Make<host::ChannelDeclarations>()));
+        const auto declarations =
+            host::ModuleRef<vt_ITqAddChannel>::Query(host::Loan(*host.monitor.Make<host::ChannelDeclarations>()));
         declarations.Call(&vt_ITqAddChannel::DeclareChannel, "points", "+array");
         declarations.Call(&vt_ITqAddChannel::SetStorageType, "+array");
         declarations.Call(&vt_ITqAddChannel::SetStorageType, "+generic");

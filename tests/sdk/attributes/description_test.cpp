@@ -113,8 +113,8 @@ TEST_F(Description, ClampsAnIntFieldToLimitsOfEitherForm) {
 TEST_F(Description, ClampsDoubleAndVectorFieldsToTheMinimumFirst) {
     const struct {
         double minimum, maximum, value, expected;
-    } cases[] = {{5, 9, 0, 5},   {5, 9, 7, 7},   {5, 9, 12, 9},  {-2.5, -1.5, -3, -2.5}, {-2.5, -1.5, -1, -1.5},
-                 {10, 5, 20, 5}, {10, 5, 7, 5},  {10, 5, 0, 5},  {5, 9, NAN, NAN}};
+    } cases[] = {{5, 9, 0, 5},   {5, 9, 7, 7},  {5, 9, 12, 9}, {-2.5, -1.5, -3, -2.5}, {-2.5, -1.5, -1, -1.5},
+                 {10, 5, 20, 5}, {10, 5, 7, 5}, {10, 5, 0, 5}, {5, 9, NAN, NAN}};
     for (const auto& [minimum, maximum, value, expected] : cases) {
         CTqAttributeDescription limited;
         const auto addLimited = [&](const char* name) {
