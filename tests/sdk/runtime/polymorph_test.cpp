@@ -32,11 +32,34 @@ TEST_F(Polymorph, TheGuidChoosesTheInterface) {
     }
     const host::ModuleRef<vt_ITqChannelUI> ui(NewInstance(*polymorph, &vt_ITqChannelUI::kGuid));
     EXPECT_EQ(ui.Call(&vt_ITqChannelUI::ApplyChannelHints, nullptr, nullptr), 22U);
-    EXPECT_FALSE(ui.As<vt_ITqModifier>());
+    HostObject lacking = ui.Raw();
+    EXPECT_EQ(ui.Raw()->table->QueryInterface(ui.Raw(), &vt_ITqModifier::kGuid, &lacking), ResultNoInterface);
+    EXPECT_EQ(lacking, nullptr);
 
     EXPECT_EQ(NewInstance(*polymorph, &vt_ITqModifier::kGuid), nullptr);
     EXPECT_FALSE(CTqPolymorph<TwoFaced>().SupportsInterface(nullptr));
     EXPECT_EQ(ThrownBy([&] { ReferenceEntry(*EntryOf(ui.Raw())->instance, {nullptr, nullptr, 2}); }), ResultOutOfRange);
+}
+
+TEST_F(Polymorph, EverySpawnEndsInTheHookWithItsObjectAndItsCountedEntry) {
+    struct Seen {
+        void* object;
+        HostObject entry;
+        std::int32_t count;
+        bool operator==(const Seen&) const = default;
+    };
+    struct Hooked final : CTqPolymorph<TwoFaced> {
+        void AfterSpawnObject(TwoFaced* object, HostObject entry) override {
+            seen.push_back({object, entry, EntryOf(entry)->count});
+        }
+        std::vector<Seen> seen;
+    } hooked;
+    hooked.RegisterInterfaces<CTqPackageThunks, CTqChannelUIThunks>();
+
+    const host::ModuleRef<vt_ITqPackage> first(NewInstance(hooked, nullptr));
+    const host::ModuleRef<vt_ITqChannelUI> second(NewInstance(hooked, &vt_ITqChannelUI::kGuid));
+    const auto expected = [](HostObject entry) { return Seen{EntryOf(entry)->object, entry, 1}; };
+    EXPECT_THAT(hooked.seen, ElementsAre(expected(first.Raw()), expected(second.Raw())));
 }
 
 TEST_F(Polymorph, CountsEachInterfaceApartWithOrWithoutTheHost) {
