@@ -1,10 +1,13 @@
 #include "sdk/runtime/services.h"
 
+#include <algorithm>
+
 #include "sdk/abi/services.h"
 #include "sdk/impl/modifier.h"
 #include "sdk/impl/package.h"
 #include "sdk/runtime/result_text.h"
 #include "sdk/runtime/spawner.h"
+#include "sdk/wrap/interface_view.h"
 #include "tests/support/library_test.h"
 #include "tests/support/threads.h"
 
@@ -31,6 +34,11 @@ TEST_F(FreshGlobalData, NeedsAContextAndThenAsksItOnce) {
     monitor.Fail("");
     EXPECT_EQ(FindHostService(kValues), service);
     EXPECT_EQ(cache.LookUpServiceExact(kValues), service);
+    EXPECT_EQ(cache.LookUpCachedService(kValues), service);
+    for (auto lookUp :
+         {&CTqGlobalCache::LookUpService, &CTqGlobalCache::LookUpServiceExact, &CTqGlobalCache::LookUpCachedService}) {
+        EXPECT_EQ((cache.*lookUp)(nullptr), nullptr);
+    }
     EXPECT_EQ(monitor.FailuresInjected(), 0);
 }
 
@@ -74,16 +82,64 @@ TEST_F(FreshGlobalData, FirstUseIsSafeFromManyThreads) {
     for (int round = 0; round < 50; ++round) {
         cache.ConstructGlobalData();
         cache.StoreHostContext(host.context->Lend());
+        std::array<HostObject, kThreads> services{};
         std::array<CTqGenericPolymorph*, kThreads> spawners{};
         OnThreads([&](int thread) {
+            // The very first lookup of the module: the registry and the cache lock are made on the way.
+            services[thread] = FindHostService(kValues);
             spawners[thread] = &kSpawner.Register();
             InterfaceEntry_Release(kSpawner.Spawn().entry);
-            EXPECT_NE(FindHostService(kValues), nullptr);
         });
+        EXPECT_NE(services[0], nullptr);
+        EXPECT_THAT(services, testing::Each(services[0]));
         EXPECT_THAT(spawners, testing::Each(FindSpawner("spawner")));
         EXPECT_EQ(values.References(), 1);
         cache.DestroyGlobalData();
     }
+}
+
+TEST_F(FreshGlobalData, CountsThroughTheHostFromTheFirstChangeAfterTheContextArrives) {
+    const auto polymorph = MakePolymorph<CTqImpl_Package, CTqPackageThunks>();
+    HostObject entry = NewInstance(*polymorph, nullptr);
+    cache.StoreHostContext(host.context->Lend());
+    const auto calls = monitor.CallsDuring([&] { EXPECT_EQ(InterfaceEntry_AddRef(entry), 2U); });
+    EXPECT_EQ(std::ranges::count(calls, std::string("AtomicIncrement()")), 2);
+    ReleaseInterface(entry);
+    ReleaseInterface(entry);
+}
+
+TEST_F(FreshGlobalData, LetsGoOfItsSpawnersWhileItStillHoldsItsServices) {
+    static int servicesHeld;
+    struct Watching final : CTqPolymorph<CTqImpl_Package> {
+        explicit Watching(const host::Object& watched) : service(watched) {}
+        ~Watching() override { servicesHeld = service.References(); }
+        const host::Object& service;
+    };
+    servicesHeld = -1;
+    cache.StoreHostContext(host.context->Lend());
+    ASSERT_NE(FindHostService(kValues), nullptr);
+    cache.StoreSpawner("watching", std::make_unique<Watching>(values));
+    cache.DestroyGlobalData();
+    EXPECT_EQ(servicesHeld, 1);
+    EXPECT_EQ(values.References(), 0);
+}
+
+TEST_F(FreshGlobalData, StartsOnlyTheObjectsQueuedSinceItCameBack) {
+    static std::string started;
+    struct Named final : StartupObject {
+        explicit Named(char letter) : name(letter) { RegisterStartupObject(*this); }
+        void Start() override { started += name; }
+        char name;
+    };
+    started.clear();
+    auto before = std::make_unique<Named>('a');
+    cache.DestroyGlobalData();
+    const Named meanwhile('b');
+    cache.ConstructGlobalData();
+    const Named after('c');
+    before.reset();
+    cache.RunStartupObjects();
+    EXPECT_EQ(started, "bc");
 }
 
 using Services = LibraryTest;
