@@ -43,7 +43,12 @@ TEST_F(ThisModule, RetriesAFailedRegistrationAndKeepsWhatItHadRegistered) {
 
 TEST_F(ThisModule, TheServerTableGrowsByTwentyAndIsEmptiedWhenItCannot) {
     CTqThisModule thisModule([] {});
-    for (int i = 0; i < 40; ++i) EXPECT_EQ(RegisterServer("server", NewPackagePolymorph()), &vt_ITqPackage::kGuid);
+    for (int i = 0; i < 40; ++i) {
+        auto polymorph = NewPackagePolymorph();
+        const AllocationWatch watch;
+        EXPECT_EQ(RegisterServer("server", std::move(polymorph)), &vt_ITqPackage::kGuid);
+        EXPECT_EQ(watch.Count() > 0, i % 20 == 0) << i;
+    }
     EXPECT_EQ(thisModule.CountTags(), 40U);
 
     const auto failing = [] {
