@@ -73,12 +73,37 @@ TEST_F(UIValueWrapper, ForwardsEachQuestionWithinTheValuesCounts) {
     EXPECT_EQ(hints.Call(&Hints::ApproveItem, nullptr), ResultNo);
 }
 
-TEST_F(UIValueWrapper, AnEmptyListAndAMissingHintAreNotImplemented) {
-    WrapUIValue(new Plain, hints.Out(), true);
+TEST_F(UIValueWrapper, AValueThatAnswersLittleGivesTheDefaults) {
+    struct OneChoice final : Plain {
+        std::uint32_t ChoiceCount() override { return 1; }
+    };
+    WrapUIValue(new OneChoice, hints.Out(), true);
+    EXPECT_EQ(hints.Call(&Hints::ChoiceLabel, 0), nullptr);
+    EXPECT_EQ(hints.Call(&Hints::ChoiceKey, 0), nullptr);
+    EXPECT_EQ(hints.Call(&Hints::ChoiceNote, 0), nullptr);
+    EXPECT_EQ(hints.Call(&Hints::IntPair, &number, &number), ResultNotImplemented);
+    EXPECT_EQ(hints.Call(&Hints::ChoiceExtraA, 0, nullptr), ResultNotImplemented);
+    EXPECT_EQ(hints.Call(&Hints::ChoiceExtraB, 0, &text), ResultNotImplemented);
+    number = 5;
+    EXPECT_EQ(hints.Call(&Hints::ChoiceNumber, 0, &number), ResultOk);
+    EXPECT_EQ(number, 0);
+    text = "stale";
+    EXPECT_EQ(hints.Call(&Hints::HeaderText, &text), ResultOk);
+    EXPECT_EQ(text, nullptr);
+    EXPECT_EQ(hints.Call(&Hints::ApproveItem, nullptr), ResultOk);
+    char five[5];
+    EXPECT_EQ(hints.Call(&Hints::CommandTexts, five, five + 1, five + 2, five + 3, five + 4, 1), ResultNotImplemented);
+
+    // An empty list, no pairs and no hint.
+    EXPECT_EQ(hints.Call(&Hints::PairCount, &count), ResultOk);
+    EXPECT_EQ(count, 0U);
+    EXPECT_EQ(hints.Call(&Hints::PairAt, 0, nullptr, nullptr), ResultOutOfRange);
+    count = 99;
     EXPECT_EQ(hints.Call(&Hints::ListCount, &count), ResultNotImplemented);
     EXPECT_EQ(count, 0U);
-    EXPECT_EQ(hints.Call(&Hints::PairCount, &count), ResultOk);
+    EXPECT_EQ(hints.Call(&Hints::ListAt, 0, &text), ResultOutOfRange);
     EXPECT_EQ(hints.Call(&Hints::HintText, buffer, 2), ResultNotImplemented);
+    EXPECT_EQ(hints.Call(&Hints::CorrectInputText, "typed", buffer, 2), ResultNotImplemented);
 }
 
 TEST_F(UIValueWrapper, DeletesOnlyAValueThatItOwnsEvenWhenWrappingFails) {
