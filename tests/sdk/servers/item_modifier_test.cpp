@@ -1,8 +1,11 @@
 #include "sdk/servers/item_modifier.h"
 
+#include <algorithm>
+
 #include "sdk/base/text.h"
 #include "tests/support/counted.h"
 #include "tests/support/library_test.h"
+#include "tests/support/thrown.h"
 
 namespace {
 
@@ -68,10 +71,19 @@ TEST_F(ItemModifier, HandsOutTheAcceptedItemsOfItsType) {
     monitor.Fail("TypeCodeByName", 0, 1);
     EXPECT_EQ(Scan(*host.scene), ResultOk);
     EXPECT_THAT(Targets(), IsEmpty());
+    // The type is looked up again after a failure, and only then.
     for (int pass = 0; pass < 2; ++pass) {
-        EXPECT_EQ(Scan(*host.scene), ResultOk);
+        const auto calls = monitor.CallsDuring([&] { EXPECT_EQ(Scan(*host.scene), ResultOk); });
+        EXPECT_EQ(std::ranges::count(calls, std::string("TypeCodeByName(locator)")), pass == 0 ? 1 : 0);
         EXPECT_THAT(Targets(), ElementsAre("a0", "b0"));
     }
+}
+
+TEST_F(ItemModifier, AppendsABoundItemWithItsIndexAndRefusesAnUnboundOne) {
+    EXPECT_EQ(Scan(*host.scene), ResultOk);
+    EXPECT_EQ(ThrownBy([&] { spawned.object.AppendItem(CTqUser_Item(), 3); }), ResultFailed);
+    spawned.object.AppendItem(CTqUser_Item(host::Loan(host.scene->Add("locator", "b"))), 7);
+    EXPECT_THAT(Targets(), ElementsAre("a0", "b7"));
 }
 
 TEST_F(ItemModifier, AScanFailsWithItsCause) {
