@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "sdk/base/guid.h"
 #include "sdk/base/result.h"
 
 namespace host {
@@ -50,6 +51,19 @@ public:
         return std::move(calls_);
     }
 
+    /// The interfaces that `action` releases, each known by its GUID, in the order of their releases.
+    template <class Action>
+    std::vector<const Guid*> ReleasesDuring(Action action) {
+        releases_.clear();
+        recordingReleases_ = true;
+        action();
+        recordingReleases_ = false;
+        return std::move(releases_);
+    }
+    void NoteRelease(const Guid* guid) {
+        if (recordingReleases_) releases_.push_back(guid);
+    }
+
     /// Notes a breach of the contract that a real host might not survive.
     void Complain(std::string complaint);
     /// The complaints so far, and one line for each object to which a module still holds a reference.
@@ -74,6 +88,8 @@ private:
     int failuresInjected_ = 0;
     bool recording_ = false;
     std::vector<std::string> calls_;
+    bool recordingReleases_ = false;
+    std::vector<const Guid*> releases_;
 
     mutable std::mutex mutex_;
     std::vector<std::string> complaints_;

@@ -92,6 +92,7 @@ std::uint32_t Object::AddRef(HostObject self) {
 
 std::uint32_t Object::Release(HostObject self) {
     Object& object = *FacetOf(self).owner;
+    object.monitor_.NoteRelease(FacetOf(self).guid);
     const int left = FacetOf(self).references.fetch_sub(1, std::memory_order_relaxed) - 1;
     if (left < 0) {
         FacetOf(self).references.fetch_add(1, std::memory_order_relaxed);

@@ -142,6 +142,24 @@ TEST_F(ItemModifier, ANodeWhoseSetUpFailedStaysWithTheHostAndFailsCleanly) {
     }
 }
 
+TEST_F(ItemModifier, ANodeLetsGoOfItsElementThenItsAttributesThenItsEvaluation) {
+    static const host::Object* evaluationObject;
+    static int referencesLeft;
+    struct Watched final : CTqItemModifierElement {
+        ~Watched() override { referencesLeft = evaluationObject->References(); }
+    };
+    evaluationObject = evaluation.get();
+    referencesLeft = -1;
+    spawned.object.makeElement = []() -> std::unique_ptr<CTqItemModifierElement> {
+        return std::make_unique<Watched>();
+    };
+    ASSERT_EQ(CreateNode(*evaluation), ResultOk);
+
+    const auto released = monitor.ReleasesDuring([&] { node = {}; });
+    EXPECT_EQ(referencesLeft, 2);
+    EXPECT_THAT(released, ElementsAre(&vt_ITqAttributes::kGuid, &vt_ITqEvaluation::kGuid));
+}
+
 TEST_F(ItemModifier, AServerKeepsNoSpawnerBeyondTheGlobalData) {
     module.reset();
     EXPECT_EQ(CreateNode(*evaluation), ResultFailed);
