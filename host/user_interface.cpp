@@ -1,5 +1,8 @@
 #include "host/user_interface.h"
 
+#include <bit>
+#include <string>
+
 #include "host/table.h"
 #include "host/values.h"
 #include "sdk/abi/message.h"
@@ -22,7 +25,10 @@ ResultCode Message::SetMessageCode(ResultCode newCode) {
     return ResultOk;
 }
 
-ResultCode Message::SelectMessage(const char* table, const char* key, std::uint32_t /*id*/) {
+ResultCode Message::SelectMessage(const char* table, const char* key, std::uint32_t id) {
+    if (!table || !key) Stop("a module selected a message without a table or a key");
+    // Modules select by table and key alone.
+    if (id != 0) Watcher().Complain("a message selected with the id " + std::to_string(id));
     selected = std::string(table) + '/' + key;
     return ResultOk;
 }
@@ -36,7 +42,13 @@ MessageCatalog::MessageCatalog(Monitor& monitor) : Object(monitor) {
 }
 
 ResultCode MessageCatalog::MessageText(HostObject message, char* buffer, std::uint32_t length) {
-    const auto found = texts.find(From<Message>(message)->selected);
+    const Message* selected = From<Message>(message);
+    if (!selected) Stop("a module asked for the text of something other than a message");
+    // Text is read with 1024 bytes first, and then twice as many each time the buffer is too short.
+    if (length < 1024 || !std::has_single_bit(length)) {
+        Watcher().Complain("a message text read into " + std::to_string(length) + " bytes");
+    }
+    const auto found = texts.find(selected->selected);
     return found == texts.end() ? ResultNotFound : FillBuffer(found->second, buffer, length);
 }
 

@@ -1,5 +1,6 @@
 // Every other test relies on the stand-in noticing these.
 #include "sdk/abi/channels.h"
+#include "sdk/abi/message.h"
 #include "sdk/abi/scene.h"
 #include "sdk/abi/services.h"
 #include "sdk/abi/values.h"
@@ -76,6 +77,31 @@ TEST(StandInHost, NoticesAChannelStoredAsAnotherTypeThanItsOwn) {
         declarations.Call(&vt_ITqAddChannel::SetStorageType, "+generic");
     }
     EXPECT_THAT(host.monitor.Problems(), ElementsAre(StartsWith("a channel was given another storage type")));
+}
+
+TEST(StandInHost, NoticesAMessageThatIsNotReadAsModulesReadIt) {
+    host::Host host;
+    host.messages.texts = {{"tqresult/80000015", "text"}};
+    const auto read = [&](std::uint32_t id, std::uint32_t length) {
+        const auto catalog = host::ModuleRef<vt_ITqMessageCatalog>::Query(host::Loan(*host.context));
+        HostObject made = nullptr;
+        EXPECT_EQ(catalog.Call(&vt_ITqMessageCatalog::MakeMessage, &made), ResultOk);
+        const auto message = host::ModuleRef<vt_ITqMessage>::Query(made);
+        made->table->Release(made);
+        std::vector<char> buffer(length);
+        message.Call(&vt_ITqMessage::SelectMessage, "tqresult", "80000015", id);
+        return catalog.Call(&vt_ITqMessageCatalog::MessageText, message.Raw(), buffer.data(), length);
+    };
+    EXPECT_EQ(read(0, 1024), ResultOk);
+    EXPECT_EQ(read(0, 4096), ResultOk);
+    EXPECT_THAT(host.monitor.Problems(), IsEmpty());
+
+    read(1, 1024);
+    read(0, 1000);
+    read(0, 1536);
+    EXPECT_THAT(host.monitor.Problems(),
+                ElementsAre("a message selected with the id 1", "a message text read into 1000 bytes",
+                            "a message text read into 1536 bytes"));
 }
 
 }  // namespace
