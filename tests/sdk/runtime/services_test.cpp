@@ -24,6 +24,8 @@ protected:
 TEST_F(FreshGlobalData, NeedsAContextAndThenAsksItOnce) {
     EXPECT_EQ(FindHostService(kValues), nullptr);
     EXPECT_EQ(GuidFromText("DD2C3059-2CD0-4C7D-860C-CF353CFB2F92"), nullptr);
+    EXPECT_FALSE(cache.EnsureGuidRegistry());
+    EXPECT_FALSE(cache.EnsureCacheLock());
 
     cache.StoreHostContext(host.context->Lend());
     EXPECT_EQ(cache.LookUpCachedService(kValues), nullptr);
@@ -39,6 +41,14 @@ TEST_F(FreshGlobalData, NeedsAContextAndThenAsksItOnce) {
          {&CTqGlobalCache::LookUpService, &CTqGlobalCache::LookUpServiceExact, &CTqGlobalCache::LookUpCachedService}) {
         EXPECT_EQ((cache.*lookUp)(nullptr), nullptr);
     }
+    EXPECT_TRUE(cache.EnsureGuidRegistry());
+    EXPECT_TRUE(cache.EnsureCacheLock());
+
+    cache.DestroyGlobalData();
+    EXPECT_FALSE(cache.EnsureGuidRegistry());
+    EXPECT_FALSE(cache.EnsureCacheLock());
+    EXPECT_EQ(cache.GuidFromText("DD2C3059-2CD0-4C7D-860C-CF353CFB2F92"), nullptr);
+    EXPECT_EQ(cache.LookUpCachedService(kValues), nullptr);
     EXPECT_EQ(monitor.FailuresInjected(), 0);
 }
 
