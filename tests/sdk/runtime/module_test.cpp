@@ -1,5 +1,7 @@
 #include "sdk/runtime/module.h"
 
+#include "sdk/impl/channel_ui.h"
+#include "sdk/impl/modifier.h"
 #include "sdk/impl/package.h"
 #include "sdk/runtime/services.h"
 #include "sdk/runtime/spawner.h"
@@ -39,6 +41,40 @@ TEST_F(ThisModule, RetriesAFailedRegistrationAndKeepsWhatItHadRegistered) {
     EXPECT_EQ(thisModule.CreateServer(nullptr, nullptr, server.Out()), ResultNotFound);
     EXPECT_NE(FindServer("late"), nullptr);
     EXPECT_EQ(FindServer("Late"), nullptr);
+}
+
+TEST_F(ThisModule, FindsAServerByItsExactNameAndTheGuidOfItsFirstInterface) {
+    struct Barren final : CTqPolymorph<CTqImpl_Package> {
+        void* CreateServerObject() override { return nullptr; }
+    };
+    struct Both final : CTqImpl_Modifier, CTqImpl_Package {};
+    CTqThisModule thisModule([] {
+        RegisterServer("twin", NewPackagePolymorph());
+        RegisterServer("twin", MakePolymorph<Both, CTqModifierThunks, CTqPackageThunks>());
+        auto barren = std::make_unique<Barren>();
+        barren->RegisterInterfaces<CTqPackageThunks>();
+        RegisterServer("barren", std::move(barren));
+    });
+    const host::Module module(thisModule.CreateModuleObject(), *host.context);
+
+    host::ModuleRef<vt_ITqModifier> modifier;
+    EXPECT_EQ(thisModule.CreateServer("twin", &vt_ITqModifier::kGuid, modifier.Out()), ResultOk);
+    EXPECT_EQ(modifier.Call(&vt_ITqModifier::Compute), ResultNotImplemented);
+    EXPECT_TRUE(module.Create<vt_ITqPackage>("twin"));
+
+    HostObject untouched = nullptr;
+    const std::pair<const char*, const Guid*> absent[] = {
+        {"Twin", &vt_ITqPackage::kGuid}, {"twin", &vt_ITqChannelUI::kGuid}, {"twi", &vt_ITqPackage::kGuid}};
+    for (const auto& [name, guid] : absent) {
+        EXPECT_EQ(thisModule.CreateServer(name, guid, &untouched), ResultNotFound) << name;
+    }
+    EXPECT_EQ(untouched, nullptr);
+    EXPECT_EQ(thisModule.CreateServer("barren", &vt_ITqPackage::kGuid, &untouched), ResultFailed);
+
+    TagRecord tag;
+    EXPECT_EQ(thisModule.GetTag(1, &tag), ResultOk);
+    EXPECT_STREQ(tag.value, "twin");
+    EXPECT_EQ(tag.guid, &vt_ITqModifier::kGuid);
 }
 
 TEST_F(ThisModule, TheServerTableGrowsByTwentyAndIsEmptiedWhenItCannot) {
