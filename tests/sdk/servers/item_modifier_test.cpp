@@ -131,10 +131,14 @@ TEST_F(ItemModifier, TheHostKeepsACacheUntilItHandsItBack) {
 }
 
 TEST_F(ItemModifier, ANodeWhoseSetUpFailedStaysWithTheHostAndFailsCleanly) {
-    spawned.object.makeElement = []() -> std::unique_ptr<CTqItemModifierElement> { ThrowResult(ResultNotFound); };
-    for (const bool isEvaluation : {true, false}) {
-        EXPECT_EQ(isEvaluation ? CreateNode(*evaluation) : CreateNode(item),
-                  isEvaluation ? ResultNotFound : ResultFailed);
+    const std::tuple<std::unique_ptr<CTqItemModifierElement> (*)(), bool, ResultCode> cases[] = {
+        {[]() -> std::unique_ptr<CTqItemModifierElement> { ThrowResult(ResultNotFound); }, true, ResultNotFound},
+        {[]() -> std::unique_ptr<CTqItemModifierElement> { ThrowResult(ResultNotFound); }, false, ResultFailed},
+        {[]() -> std::unique_ptr<CTqItemModifierElement> { return nullptr; }, true, ResultFailed},
+    };
+    for (const auto& [makeElement, isEvaluation, code] : cases) {
+        spawned.object.makeElement = makeElement;
+        EXPECT_EQ(isEvaluation ? CreateNode(*evaluation) : CreateNode(item), code);
         ASSERT_TRUE(node);
         EXPECT_EQ(Compute(), ResultFailed);
         EXPECT_EQ(node.Call(&vt_ITqModifier::CheckStillValid, host::Loan(item)), ResultNo);
