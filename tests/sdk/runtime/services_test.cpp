@@ -10,6 +10,7 @@
 #include "sdk/wrap/interface_view.h"
 #include "tests/support/library_test.h"
 #include "tests/support/threads.h"
+#include "tests/support/thrown.h"
 
 namespace {
 
@@ -49,6 +50,9 @@ TEST_F(FreshGlobalData, NeedsAContextAndThenAsksItOnce) {
     EXPECT_FALSE(cache.EnsureCacheLock());
     EXPECT_EQ(cache.GuidFromText("DD2C3059-2CD0-4C7D-860C-CF353CFB2F92"), nullptr);
     EXPECT_EQ(cache.LookUpCachedService(kValues), nullptr);
+    EXPECT_EQ(ThrownBy([&] { cache.StoreSpawner("late", MakePolymorph<CTqImpl_Package, CTqPackageThunks>()); }),
+              ResultFailed);
+    EXPECT_EQ(cache.LookUpSpawner("late"), nullptr);
     EXPECT_EQ(monitor.FailuresInjected(), 0);
 }
 
