@@ -94,6 +94,13 @@ protected:
         return modifier.Call(&vt_ITqModifier::CheckStillValid, nullptr);
     }
 
+    /// The references that the module holds on the items of the scene.
+    int HeldItems() const {
+        int held = 0;
+        for (const auto& sceneItem : host.scene->items) held += sceneItem->References();
+        return held;
+    }
+
     static Script::Hook Binding(std::vector<std::pair<const char*, std::int32_t>> channels) {
         return [channels](CTqEvalModifier& worker) {
             for (const auto& [name, flags] : channels) worker.BindChannelByName(worker.Item(), name, flags);
@@ -114,8 +121,10 @@ TEST_F(MetaModifier, WalksTheItemsOfItsTypeUntilTheHostFails) {
 
     node.SetRequiredType("locator");
     Scan(server);
-    EXPECT_EQ(Walk(server), "a0c0");
-    EXPECT_EQ(item.References(), 0);
+    // The walk asks for no item past the count, and keeps none once it has ended.
+    EXPECT_THAT(monitor.CallsDuring([&] { EXPECT_EQ(Walk(server), "a0c0"); }),
+                ElementsAre("ItemOfTypeAt(101, 0)", "ItemOfTypeAt(101, 1)"));
+    EXPECT_EQ(HeldItems(), 0);
 
     Scan(server);
     monitor.Fail("ItemOfTypeAt", 0, 1);
@@ -149,6 +158,7 @@ TEST_F(MetaModifier, ASelectorsTargetsComeLastFirst) {
     };
     Scan(server);
     EXPECT_EQ(Fetch(server) + Fetch(server), "");
+    EXPECT_EQ(HeldItems(), 0);
 }
 
 TEST_F(MetaModifier, LaterServersLeaveTheTagTextsOfEarlierOnes) {
