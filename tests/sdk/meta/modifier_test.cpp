@@ -182,7 +182,7 @@ TEST_F(MetaModifier, AModifierOfAnyItemTypeRequiresNone) {
     EXPECT_THAT(host::TagsOf(NewServer().Raw()), ElementsAre("modifier.typeList=locator"));
 }
 
-TEST_F(MetaModifier, CompletesAgainAfterAFailureAndRequestsTheDescribedInputsFirst) {
+TEST_F(MetaModifier, CompletesOnceWithoutAFailureAndRequestsTheDescribedInputsFirst) {
     CTqAttributeDescription description;
     description.AddTimeEvalInput(0);
     Node described("attrdesc");
@@ -191,9 +191,21 @@ TEST_F(MetaModifier, CompletesAgainAfterAFailureAndRequestsTheDescribedInputsFir
     described.make = [&] { return &description; };
 
     script.attach = Binding({{"out", 2}, {"out", 2}});
-    auto calls = monitor.CallsDuring([&] { NewModifier(); });
-    std::erase_if(calls, [](const std::string& call) { return !call.starts_with("Request"); });
-    EXPECT_THAT(calls, ElementsAre("RequestTime()", "RequestChannelAt(2, 2)", "RequestChannelAt(2, 2)"));
+    const auto requests = [&] {
+        auto calls = monitor.CallsDuring([&] { NewModifier(); });
+        std::erase_if(calls, [](const std::string& call) { return !call.starts_with("Request"); });
+        return calls;
+    };
+    EXPECT_THAT(requests(), ElementsAre("RequestTime()", "RequestChannelAt(2, 2)", "RequestChannelAt(2, 2)"));
+
+    // Every later server keeps the description, the evaluator and the interfaces that the first one found.
+    CTqAttributeDescription later;
+    described.make = [&] { return &later; };
+    Node evaluatorNode("evaluator");
+    node.AddChild(evaluatorNode);
+    node.AddSimulation();
+    EXPECT_THAT(requests(), ElementsAre("RequestTime()", "RequestChannelAt(2, 2)", "RequestChannelAt(2, 2)"));
+    EXPECT_FALSE(NewModifier().As<vt_ITqSimulationModifier>());
 }
 
 TEST_F(MetaModifier, AWorkerReadsAndWritesItsChannelsByPosition) {
