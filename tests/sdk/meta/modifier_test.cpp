@@ -232,11 +232,24 @@ TEST_F(MetaModifier, AWorkerReadsAndWritesItsChannelsByPosition) {
         worker.WriteBool(4, flag);
     };
     EXPECT_EQ(compute([](auto& worker) { worker.SetResult(ResultDisabled); }), ResultDisabled);
-    EXPECT_EQ(compute(copyAll), ResultOk);
+    // The host numbers the five requests from 10.
+    EXPECT_THAT(monitor.CallsDuring([&] { EXPECT_EQ(compute(copyAll), ResultOk); }),
+                ElementsAre("ReadFloat(10)", "WriteFloat(11, 12)", "AttrValueObject(12, 0)", "Read4x4()",
+                            "AttrValueObject(13, 1)", "Set4x4()", "ReadInt(10)", "WriteInt(14, 1)"));
     EXPECT_EQ(item["out"].value->Describe(), "12");
     EXPECT_EQ(rows[3][1], 2);
     EXPECT_EQ(item["matrix"].value->Describe(), "at (1, 2, 3)");
     EXPECT_EQ(item["flag"].value->Describe(), "1");
+
+    const auto copyFlag = [&](CTqEvalModifier& worker) {
+        worker.ReadBool(0, flag);
+        worker.WriteBool(4, flag);
+    };
+    for (const auto& [held, written] : {std::pair(0, "0"), {1, "1"}, {-1, "1"}, {0, "0"}}) {
+        item["number"].Set(values.Int(held));
+        EXPECT_EQ(compute(copyFlag), ResultOk);
+        EXPECT_EQ(item["flag"].value->Describe(), written) << held;
+    }
 
     EXPECT_EQ(compute([&](auto& worker) { worker.ReadMatrix(0, rows); }), ResultNoInterface);
     for (const char* call :
