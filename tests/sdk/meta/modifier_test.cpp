@@ -314,12 +314,17 @@ TEST_F(MetaModifier, ACallInTheWrongRoleOrAtTheWrongTimeFails) {
     EXPECT_EQ(roles, 5);
 }
 
-TEST_F(MetaModifier, TheValidityTestBindsAnewAndComparesOnceTheNodeNamesAGraph) {
+TEST_F(MetaModifier, TheValidityTestBindsAnewAndComparesOnceTheNodeNamesATypeOrAGraph) {
+    ModifierNode<User> typed(script, "typed");
+    root.AddChild(typed);
     script.attach = Binding({{"number", 1}});
-    const Modifier modifier = NewModifier();
+    const Modifier modifier = NewModifier(), ofTyped = NewModifier("typed");
     script.attach = Binding({});
     EXPECT_EQ(Validity(modifier), ResultOk);
+    EXPECT_EQ(Validity(ofTyped), ResultOk);
     node.AddGraphName("graph");
+    typed.AddTypeName("type");
+    EXPECT_EQ(Validity(ofTyped), ResultNo);
 
     const CTqUser_Item namesake{Loan(host.scene->Add("locator", "a"))};
     for (const Script::Hook& other :
@@ -334,7 +339,7 @@ TEST_F(MetaModifier, TheValidityTestBindsAnewAndComparesOnceTheNodeNamesAGraph) 
     EXPECT_THAT(monitor.CallsDuring([&] { EXPECT_EQ(Validity(modifier), ResultOk); }),
                 ElementsAre("FindChannel(number)", "IdentText()", "IdentText()"));
     EXPECT_EQ(item.References(), held);
-    EXPECT_EQ(script.alive, 1);
+    EXPECT_EQ(script.alive, 2);
 
     script.valid = false;
     EXPECT_EQ(Validity(modifier), ResultNo);
@@ -343,7 +348,7 @@ TEST_F(MetaModifier, TheValidityTestBindsAnewAndComparesOnceTheNodeNamesAGraph) 
     EXPECT_EQ(Validity(modifier), ResultNo);
 }
 
-TEST_F(MetaModifier, AnEvaluatorComputesInPlaceOfTheWorkerAndGoesWithItsLastOwner) {
+TEST_F(MetaModifier, AnEvaluatorBelowTheNodeComputesInPlaceOfTheWorkerAndGoesWithItsLastOwner) {
     struct Evaluator : MetaEvaluator {
         void Attach(CTqEvalModifier& worker) override { attached = &worker; }
         void Evaluate(CTqEvalModifier& worker) override { worker.SetResult(YesOrNo(&worker != attached)); }
@@ -360,6 +365,13 @@ TEST_F(MetaModifier, AnEvaluatorComputesInPlaceOfTheWorkerAndGoesWithItsLastOwne
     script.compute = [](auto&) { ADD_FAILURE(); };
     EXPECT_EQ(NewModifier().Call(&vt_ITqModifier::Compute), ResultNo);
     EXPECT_TRUE(watched.expired());
+
+    // A neighbour's evaluator is not this node's.
+    ModifierNode<User> neighbour(script, "neighbour");
+    root.AddChild(neighbour);
+    script.attach = [](auto&) {};
+    script.compute = [](auto& worker) { worker.SetResult(ResultDisabled); };
+    EXPECT_EQ(NewModifier("neighbour").Call(&vt_ITqModifier::Compute), ResultDisabled);
 }
 
 TEST_F(MetaModifier, ASimulationForwardsToAWorkerThatIsOne) {
