@@ -136,6 +136,21 @@ TEST_F(MetaPackage, AnInstanceForwardsToItsUserObjectAndIgnoresItsResults) {
     EXPECT_STREQ(buffer, "lon");
 }
 
+TEST_F(MetaPackage, DeclaresTheChannelsOfItsDescriptionWithoutChannelUIAndPassesOnTheAnswer) {
+    root.AddChild(described);
+    description.AddAttribute("size", "float");
+    description.AddAttribute("count", "integer");
+    const auto server = Server();
+    EXPECT_FALSE(server.As<vt_ITqChannelUI>());
+
+    const auto declarations = monitor.Make<host::ChannelDeclarations>();
+    EXPECT_EQ(server.Call(&vt_ITqPackage::DeclareChannels, Loan(*declarations)), ResultOk);
+    std::vector<std::string> names;
+    for (const host::Channel& channel : declarations->channels) names.push_back(channel.name);
+    EXPECT_THAT(names, ElementsAre("size", "count"));
+    EXPECT_EQ(server.Call(&vt_ITqPackage::DeclareChannels, Loan(item)), ResultFailed);
+}
+
 TEST_F(MetaPackage, GetsOneChannelUIOnceItsDescriptionHasSome) {
     root.AddChild(described);
     description.AddAttribute("size", "float");
