@@ -119,6 +119,9 @@ TEST(MetaNode, MakesItsInterfaceObjectOnceAndSpawnsFromItsFactory) {
 
     host::ModuleRef<vt_ITqPackage> spawned, refused;
     EXPECT_EQ(ThrownBy([&] { maker.SpawnFromFactory(spawned.Out()); }), ResultFailed);
+    maker.make = [] { return MakePolymorph<CTqImpl_Package>(); };  // It makes no object, for want of an interface.
+    EXPECT_EQ(ThrownBy([&] { maker.SpawnFromFactory(spawned.Out()); }), ResultFailed);
+    EXPECT_EQ(maker.received, nullptr);
     maker.make = PackageFactory;
     maker.SpawnFromFactory(spawned.Out());
     EXPECT_EQ(maker.received, spawned.Raw());
