@@ -71,6 +71,7 @@ ResultCode Evaluation::StoreCache(void* stored) {
 }
 
 ResultCode Evaluation::AttrValueObject(std::uint32_t index, HostObject* value, std::int32_t writable) {
+    if (writable != 0 && writable != 1) Watcher().Complain("a value object was asked for neither to read nor to write");
     return HandOut(writable ? Output(index) : Input(index), value);
 }
 

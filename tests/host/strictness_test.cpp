@@ -1,5 +1,6 @@
 // Every other test relies on the stand-in noticing these.
 #include "sdk/abi/channels.h"
+#include "sdk/abi/evaluation.h"
 #include "sdk/abi/message.h"
 #include "sdk/abi/scene.h"
 #include "sdk/abi/services.h"
@@ -102,6 +103,20 @@ TEST(StandInHost, NoticesAMessageThatIsNotReadAsModulesReadIt) {
     EXPECT_THAT(host.monitor.Problems(),
                 ElementsAre("a message selected with the id 1", "a message text read into 1000 bytes",
                             "a message text read into 1536 bytes"));
+}
+
+TEST(StandInHost, NoticesAValueObjectAskedForNeitherToReadNorToWrite) {
+    host::Host host;
+    const auto evaluation = host.monitor.Make<host::Evaluation>();
+    std::uint32_t attribute = 0;
+    ASSERT_EQ(evaluation->RequestChannelAt(host::Loan(host.scene->Add("locator", "a")), 0, kRequestWrite, &attribute),
+              ResultOk);
+    for (const std::int32_t access : {0, 1, 2}) {
+        HostObject value = nullptr;
+        ASSERT_EQ(evaluation->AttrValueObject(attribute, &value, access), ResultOk);
+        value->table->Release(value);
+    }
+    EXPECT_THAT(host.monitor.Problems(), ElementsAre(StartsWith("a value object was asked for neither")));
 }
 
 }  // namespace

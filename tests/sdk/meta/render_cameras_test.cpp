@@ -103,7 +103,7 @@ struct OneOutput : host::Object {
     }
 
     ResultCode AttrValueObject(std::uint32_t index, HostObject* out, std::int32_t writable) {
-        return index == 0 && writable ? host::HandOut(value, out) : ResultOutOfRange;
+        return index == 0 && writable == 1 ? host::HandOut(value, out) : ResultOutOfRange;
     }
 
     host::ValuePtr value;
