@@ -43,13 +43,17 @@ void VirtualCall(State& state) {
     for ([[maybe_unused]] auto _ : state) DoNotOptimize(instance->ApproveItem(nullptr));
 }
 
+/// One loop for the module's entries and for those made by hand, so that only what it calls differs.
+[[gnu::noinline]] void AddRefAndReleaseOf(State& state, HostObject object) {
+    for ([[maybe_unused]] auto _ : state) {
+        object->table->AddRef(object);
+        object->table->Release(object);
+    }
+}
+
 void AddRefAndRelease(State& state) {
     const Objects objects;
-    HostObject package = objects.package.Raw();
-    for ([[maybe_unused]] auto _ : state) {
-        package->table->AddRef(package);
-        package->table->Release(package);
-    }
+    AddRefAndReleaseOf(state, objects.package.Raw());
 }
 
 void QueryAndRelease(State& state) {
@@ -59,6 +63,47 @@ void QueryAndRelease(State& state) {
         package->table->QueryInterface(package, &vt_ITqTagDescription::kGuid, &third);
         third->table->Release(third);
     }
+}
+
+/// The least that an entry of a module could be: one record that counts its own references and its object's through
+/// the host's atomic calls, as every entry must, and is freed with its last reference.
+struct CountedRecord : HostInterface {
+    static const BaseSlots kTable;
+    /// Borrowed, as a module borrows it from its cache of services.
+    static inline HostObject sync = nullptr;
+
+    std::int32_t count = 1;
+    std::int32_t objectCount = 1;
+};
+
+const BaseSlots CountedRecord::kTable = {
+    [](HostObject self, const Guid* guid, HostObject* found) {
+        if (guid && *guid != BaseInterfaceGuid) return *found = nullptr, ResultNoInterface;
+        self->table->AddRef(self);
+        return *found = self, ResultOk;
+    },
+    [](HostObject self) {
+        auto& record = *static_cast<CountedRecord*>(self);
+        HostObject service = sync;
+        const std::int32_t count = TableOf<vt_ITqSyncService>(service).AtomicIncrement(service, &record.count);
+        TableOf<vt_ITqSyncService>(service).AtomicIncrement(service, &record.objectCount);
+        return static_cast<std::uint32_t>(count);
+    },
+    [](HostObject self) {
+        auto* record = static_cast<CountedRecord*>(self);
+        HostObject service = sync;
+        const std::int32_t count = TableOf<vt_ITqSyncService>(service).AtomicDecrement(service, &record->count);
+        if (TableOf<vt_ITqSyncService>(service).AtomicDecrement(service, &record->objectCount) == 0) delete record;
+        return static_cast<std::uint32_t>(count);
+    },
+};
+
+void AddRefAndReleaseByHand(State& state) {
+    const Objects objects;
+    CountedRecord::sync = objects.sync.Raw();
+    HostObject record = new CountedRecord{{&CountedRecord::kTable}};
+    AddRefAndReleaseOf(state, record);
+    record->table->Release(record);
 }
 
 void FourAtomicCalls(State& state) {
@@ -109,11 +154,12 @@ Comparison::Side PerMatrix(std::string label, Operation operation) {
 }
 
 std::vector<Comparison> Comparisons() {
+    const Comparison::Side byHand = {"an entry made by hand", AddRefAndReleaseByHand};
     const Comparison::Side atomics = {"four host atomic calls", FourAtomicCalls};
     std::vector<Comparison> rows = {
         {{"a call through a catching entry", CatchingEntry}, {"a bare virtual call", VirtualCall}, 2.0},
-        {{"AddRef + Release", AddRefAndRelease}, atomics, 1.25},
-        {{"QueryInterface of a third interface + Release", QueryAndRelease}, atomics, 1.5},
+        {{"AddRef + Release", AddRefAndRelease}, byHand, 1.1, atomics},
+        {{"QueryInterface of a third interface + Release", QueryAndRelease}, byHand, 1.3, atomics},
     };
 
     const std::pair<std::string, Fill> bareLoops[] = {{"Blend", BareBlend},

@@ -25,6 +25,7 @@ public:
 
 std::string WorkName(const Comparison& row) { return row.work.label; }
 std::string AgainstName(const Comparison& row) { return row.work.label + ": " + row.against.label; }
+std::string FloorName(const Comparison& row) { return row.work.label + ": " + row.floor->label; }
 
 }  // namespace
 
@@ -32,6 +33,7 @@ bool RunComparisons(const std::vector<Comparison>& comparisons) {
     for (const Comparison& row : comparisons) {
         benchmark::RegisterBenchmark(WorkName(row).c_str(), row.work.run);
         benchmark::RegisterBenchmark(AgainstName(row).c_str(), row.against.run);
+        if (row.floor) benchmark::RegisterBenchmark(FloorName(row).c_str(), row.floor->run);
     }
     FastestTimes times;
     benchmark::RunSpecifiedBenchmarks(&times);
@@ -48,6 +50,10 @@ bool RunComparisons(const std::vector<Comparison>& comparisons) {
         const bool isWithin = work / against <= row.limit;
         std::printf("%-48s %8.1f   %-24s %8.1f %6.2f %7.2f%s\n", row.work.label.c_str(), work,
                     row.against.label.c_str(), against, work / against, row.limit, isWithin ? "" : "  missed");
+        if (row.floor && times.nanoseconds.contains(FloorName(row))) {
+            const double floor = times.nanoseconds[FloorName(row)] / row.floor->units;
+            std::printf("%-48s %8s   %-24s %8.1f %6.2f\n", "", "", row.floor->label.c_str(), floor, work / floor);
+        }
         ++measured;
         within += isWithin;
     }

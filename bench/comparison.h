@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct Comparison {
     Side work;
     Side against;
     double limit;
+    /// What no implementation could go below, shown beside `against` without a limit.
+    std::optional<Side> floor = std::nullopt;
 };
 
 /// Times every side and prints the table. False when a side could not be measured; a missed limit is only reported.
