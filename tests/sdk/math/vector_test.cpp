@@ -1,6 +1,7 @@
 #include "sdk/math/vector.h"
 
 #include <iomanip>
+#include <locale>
 #include <sstream>
 
 #include "tests/sdk/math/oracle.h"
@@ -103,8 +104,15 @@ TEST(Vector, SlerpTurnsEvenlyWhileTheLengthChangesLinearly) {
 TEST(Vector, OnlyXScalesTheToleranceOfEqualsWithin) {
     EXPECT_TRUE(CTqVec3d(-3360000, 0, 0).EqualsWithin({-3360000.5, 0, 0.9}, 0));
     EXPECT_FALSE(CTqVec3d(0, 3360000, 0).EqualsWithin({0, 3360000.5, 0}, 0.25));
-    EXPECT_TRUE(CTqVec3d().EqualsWithin({0, 0, 0.5}, 0.6));
-    EXPECT_FALSE(CTqVec3d().EqualsWithin({0, 0, 0.5}, 0.5));
+    // A difference of exactly the tolerance, either way along any axis, is too much.
+    for (std::size_t axis = 0; axis < 3; ++axis) {
+        for (const double difference : {0.5, -0.5}) {
+            CTqVec3d b;
+            b[axis] = difference;
+            EXPECT_TRUE(CTqVec3d().EqualsWithin(b, 0.6)) << b.ToString();
+            EXPECT_FALSE(CTqVec3d().EqualsWithin(b, 0.5)) << b.ToString();
+        }
+    }
 }
 
 TEST(Vector, TiesGoToTheFirstLargestAndTheLastSmallest) {
@@ -119,8 +127,30 @@ TEST(Vector, TiesGoToTheFirstLargestAndTheLastSmallest) {
     }
 }
 
-TEST(MathText, HasSixDigitsWhateverTheStreamIsSetTo) {
+/// Writes numbers as much of Europe does, such as "100.000,5".
+struct CommaDecimals : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+/// Makes a locale the global one for its scope.
+class GlobalLocale {
+public:
+    explicit GlobalLocale(const std::locale& locale) : previous_(std::locale::global(locale)) {}
+    GlobalLocale(const GlobalLocale&) = delete;
+    GlobalLocale& operator=(const GlobalLocale&) = delete;
+    ~GlobalLocale() { std::locale::global(previous_); }
+
+private:
+    std::locale previous_;
+};
+
+TEST(MathText, HasSixDigitsWhateverTheStreamAndTheLocaleAreSetTo) {
+    const std::locale commas(std::locale::classic(), new CommaDecimals);
+    const GlobalLocale global(commas);
     std::ostringstream text;
+    text.imbue(commas);
     text << std::fixed << std::setprecision(1);
     WriteVec3d(text, {1.0 / 3, 1e6, -1e-5}) << ' ';
     WriteVec3f(text, {0.1f, 100000, 0.0001f}) << ' ';
@@ -128,6 +158,8 @@ TEST(MathText, HasSixDigitsWhateverTheStreamIsSetTo) {
     WriteMat4d(text, {CTqMat4d(), {5, 6, 7}});
     EXPECT_EQ(text.str(),
               "[0.333333,1e+06,-1e-05] [0.1,100000,0.0001] [1,2.5,-3,4] [[1,0,0,0][0,1,0,0][0,0,1,0][5,6,7,1]]");
+    EXPECT_EQ(CTqVec3d(1234.5, 0.25, -1e6).ToString(), "[1234.5,0.25,-1e+06]");
+    EXPECT_EQ(CTqVec3f(1234.5f, 0.25f, -1e6f).ToString(), "[1234.5,0.25,-1e+06]");
 }
 
 }  // namespace
