@@ -8,6 +8,14 @@ namespace {
 /// One reference that is given back unless it is passed on with `release`.
 using HeldEntry = std::unique_ptr<HostInterface, decltype(&InterfaceEntry_Release)>;
 
+/// One more reference on the entry and on its instance; returns the entry's new count.
+[[gnu::always_inline]] inline std::int32_t AddReference(InterfaceEntry& entry) noexcept {
+    const ReferenceCounter counter;
+    const std::int32_t count = counter.Increment(entry.count);
+    counter.Increment(entry.instance->count);
+    return count;
+}
+
 /// Has the polymorph make an inner object for an interface that it lacks, and joins that to the queried entry.
 HostObject Aggregate(InterfaceEntry& outer, const Guid* guid) {
     CTqGenericPolymorph& polymorph = *outer.instance->polymorph;
@@ -18,6 +26,21 @@ HostObject Aggregate(InterfaceEntry& outer, const Guid* guid) {
     inner.outer = AddRefInterface(&outer);
     inner.polymorph->ReceiveOuterLink(inner.object, polymorph.OuterLinkValue(outer.object));
     return entry.release();
+}
+
+/// The answer of an instance that has an outer entry, has lost its polymorph, or has no record for the GUID. Kept
+/// apart, so that the common query need not make room for what these take.
+[[gnu::noinline]] ResultCode QueryBeyondRecords(InterfaceEntry& entry, const Guid* guid, HostObject* found) noexcept {
+    InstanceRecord& instance = *entry.instance;
+    if (instance.outer) return instance.outer->table->QueryInterface(instance.outer, guid, found);
+    if (!instance.polymorph) return ResultNoInterface;
+    try {
+        *found = Aggregate(entry, guid);
+        return *found ? ResultOk : ResultNoInterface;
+    } catch (...) {
+        *found = nullptr;
+        return ResultOfCurrentException();
+    }
 }
 
 }  // namespace
@@ -56,6 +79,15 @@ void CTqGenericPolymorph::Unlink(InstanceRecord& instance) noexcept {
     (instance.newer ? instance.newer->older : newest_) = instance.older;
 }
 
+void CTqGenericPolymorph::FreeInstance(InstanceRecord* instance) noexcept {
+    if (CTqGenericPolymorph* polymorph = instance->polymorph) {
+        polymorph->Unlink(*instance);
+        polymorph->DestroyServerObject(instance->object);
+    }
+    if (instance->outer) ReleaseInterface(instance->outer);
+    delete instance;
+}
+
 const InterfaceRecord* FindInterfaceRecord(const CTqGenericPolymorph& polymorph, const Guid* guid) {
     const bool wantsFirst = !guid || *guid == BaseInterfaceGuid;
     for (const InterfaceRecord& record : polymorph.records_) {
@@ -89,43 +121,36 @@ HostObject NewInstance(CTqGenericPolymorph& polymorph, const Guid* guid) {
 HostObject ReferenceEntry(InstanceRecord& instance, const InterfaceRecord& record) {
     const auto index = static_cast<std::size_t>(record.index);
     ThrowUnless(index < instance.entries.size(), ResultOutOfRange);
-    InterfaceEntry_AddRef(&instance.entries[index]);
+    AddReference(instance.entries[index]);
     return &instance.entries[index];
 }
 
 ResultCode InterfaceEntry_QueryInterface(HostObject self, const Guid* guid, HostObject* found) noexcept {
     InstanceRecord& instance = *EntryOf(self)->instance;
-    if (instance.outer) return instance.outer->table->QueryInterface(instance.outer, guid, found);
-    if (!instance.polymorph) return ResultNoInterface;
-    try {
-        const InterfaceRecord* record = FindInterfaceRecord(*instance.polymorph, guid);
-        *found = record ? ReferenceEntry(instance, *record) : Aggregate(*EntryOf(self), guid);
-        return *found ? ResultOk : ResultNoInterface;
-    } catch (...) {
-        *found = nullptr;
-        return ResultOfCurrentException();
-    }
+    const InterfaceRecord* record = nullptr;
+    if (!instance.outer && instance.polymorph) record = FindInterfaceRecord(*instance.polymorph, guid);
+    if (!record) return QueryBeyondRecords(*EntryOf(self), guid, found);
+
+    const auto index = static_cast<std::size_t>(record->index);
+    if (index >= instance.entries.size()) return *found = nullptr, ResultOutOfRange;
+    // Handed out before it is counted, so that nothing but the entry need be kept across the count's two changes.
+    InterfaceEntry& entry = instance.entries[index];
+    *found = &entry;
+    AddReference(entry);
+    return ResultOk;
 }
 
 std::uint32_t InterfaceEntry_AddRef(HostObject self) noexcept {
-    const ReferenceCounter counter;
-    const std::int32_t count = counter.Increment(EntryOf(self)->count);
-    counter.Increment(EntryOf(self)->instance->count);
-    return static_cast<std::uint32_t>(count);
+    return static_cast<std::uint32_t>(AddReference(*EntryOf(self)));
 }
 
 std::uint32_t InterfaceEntry_Release(HostObject self) noexcept {
-    // The instance's count goes last: once it is lowered, another thread may free the entry.
+    // The instance's count goes last: once it is lowered, another thread may free the entry. Until then the
+    // instance's reference keeps the entry, and after it no one else can reach the entry.
     const ReferenceCounter counter;
-    InstanceRecord* instance = EntryOf(self)->instance;
-    const std::int32_t count = counter.Decrement(EntryOf(self)->count);
-    if (counter.Decrement(instance->count) != 0) return static_cast<std::uint32_t>(count);
-
-    if (CTqGenericPolymorph* polymorph = instance->polymorph) {
-        polymorph->Unlink(*instance);
-        polymorph->DestroyServerObject(instance->object);
-    }
-    if (instance->outer) ReleaseInterface(instance->outer);
-    delete instance;
+    InterfaceEntry& entry = *EntryOf(self);
+    const std::int32_t count = counter.Decrement(entry.count);
+    if (counter.Decrement(entry.instance->count) != 0) return static_cast<std::uint32_t>(count);
+    CTqGenericPolymorph::FreeInstance(entry.instance);
     return 0;
 }

@@ -88,6 +88,9 @@ private:
 
     void Link(InstanceRecord& instance) noexcept;
     void Unlink(InstanceRecord& instance) noexcept;
+    /// After the instance's last reference: unlinks it, destroys its object and frees it. Kept out of `Release`, so
+    /// that a release that leaves references need not make room for what this takes.
+    [[gnu::noinline]] static void FreeInstance(InstanceRecord* instance) noexcept;
 
     std::vector<InterfaceRecord> records_;
     /// Linked by hand, because an orphaned instance outlives its list.
