@@ -65,6 +65,8 @@ TEST(Quaternion, TurnsOntoOppositeAndAlmostOppositeDirections) {
 TEST(Quaternion, HasStatedAnswersForDegenerateInput) {
     const CTqQuat4d q(1, 2, 3, 4), zero(0, 0, 0, 0);
     for (const CTqQuat4d& b : {q, q.Negated(), zero}) EXPECT_EQ(q.Slerp(b, 0.5), q);
+    // Only a negative dot product turns the far end round; at exactly 0 it stays as given.
+    EXPECT_THAT(CTqQuat4d().Slerp({1, 0, 0, 0}, 0.5), Near(CTqQuat4d(std::sqrt(0.5), 0, 0, std::sqrt(0.5))));
     EXPECT_THAT(zero.ToMatrix(), Near(CTqMat4d()));
     EXPECT_TRUE(std::isnan(zero.Normalized().W()));
     EXPECT_EQ(CTqQuat4d({1, 0, 0}, {2, 0, 0}), CTqQuat4d::Identity());
