@@ -9,7 +9,7 @@ namespace {
 using HeldEntry = std::unique_ptr<HostInterface, decltype(&InterfaceEntry_Release)>;
 
 /// One more reference on the entry and on its instance; returns the entry's new count.
-[[gnu::always_inline]] inline std::int32_t AddReference(InterfaceEntry& entry) noexcept {
+inline std::int32_t AddReference(InterfaceEntry& entry) noexcept {
     const ReferenceCounter counter;
     const std::int32_t count = counter.Increment(entry.count);
     counter.Increment(entry.instance->count);
@@ -30,7 +30,7 @@ HostObject Aggregate(InterfaceEntry& outer, const Guid* guid) {
 
 /// The answer of an instance that has an outer entry, has lost its polymorph, or has no record for the GUID. Kept
 /// apart, so that the common query need not make room for what these take.
-[[gnu::noinline]] ResultCode QueryBeyondRecords(InterfaceEntry& entry, const Guid* guid, HostObject* found) noexcept {
+TQ_OUT_OF_LINE ResultCode QueryBeyondRecords(InterfaceEntry& entry, const Guid* guid, HostObject* found) noexcept {
     InstanceRecord& instance = *entry.instance;
     if (instance.outer) return instance.outer->table->QueryInterface(instance.outer, guid, found);
     if (!instance.polymorph) return ResultNoInterface;
@@ -132,7 +132,10 @@ ResultCode InterfaceEntry_QueryInterface(HostObject self, const Guid* guid, Host
     if (!record) return QueryBeyondRecords(*EntryOf(self), guid, found);
 
     const auto index = static_cast<std::size_t>(record->index);
-    if (index >= instance.entries.size()) return *found = nullptr, ResultOutOfRange;
+    if (index >= instance.entries.size()) {
+        *found = nullptr;
+        return ResultOutOfRange;
+    }
     // Handed out before it is counted, so that nothing but the entry need be kept across the count's two changes.
     InterfaceEntry& entry = instance.entries[index];
     *found = &entry;

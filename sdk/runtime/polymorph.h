@@ -5,6 +5,7 @@
 #include <new>
 #include <vector>
 
+#include "sdk/base/export.h"
 #include "sdk/impl/entry.h"
 
 class CTqGenericPolymorph;
@@ -90,7 +91,7 @@ private:
     void Unlink(InstanceRecord& instance) noexcept;
     /// After the instance's last reference: unlinks it, destroys its object and frees it. Kept out of `Release`, so
     /// that a release that leaves references need not make room for what this takes.
-    [[gnu::noinline]] static void FreeInstance(InstanceRecord* instance) noexcept;
+    TQ_OUT_OF_LINE static void FreeInstance(InstanceRecord* instance) noexcept;
 
     std::vector<InterfaceRecord> records_;
     /// Linked by hand, because an orphaned instance outlives its list.
