@@ -24,6 +24,12 @@ TEST_F(OneArray, ByIndexRefersToTheElementItselfAndClampsToTheLast) {
 
     item["array"].Set(values.Ints({}));
     EXPECT_EQ(Output(item["element"]), "nothing");
+
+    item["array"].Set(values.Ints({10}));
+    for (const int index : {0, 1, INT32_MAX}) {
+        item["index"].Set(values.Int(index));
+        EXPECT_EQ(Output(item["element"]), "10") << index;
+    }
 }
 
 TEST_F(OneArray, CountWritesNothingForWhatIsNoArray) {
@@ -80,6 +86,32 @@ TEST_F(OneArray, OffsetRotatesEitherWay) {
 
     item["array"].Set(values.Ints({}));
     EXPECT_EQ(Output(output), "[]");
+}
+
+TEST_F(OneArray, OffsetByWholeTurnsCopiesTheArrayInOneCall) {
+    host::Item& item = Add("cmArrayOffset", {1, 2, 3});
+    host::Channel& output = item["output"];
+    // Neither the element type nor the elements are to be had.
+    const auto copyCalls = [&] {
+        rig.Build();
+        monitor.Fail("ElementTypeName");
+        monitor.Fail("ValueAt");
+        const auto calls = monitor.CallsDuring([&] { host::Rig::Evaluate(output); });
+        monitor.StopFailing();
+        return std::ranges::count(calls, "CopyFrom()");
+    };
+    for (const int offset : {0, 3, -3, 6}) {
+        item["offset"].Set(values.Int(offset));
+        EXPECT_EQ(copyCalls(), 1) << offset;
+        EXPECT_EQ(output.value->Describe(), "[1, 2, 3]") << offset;
+    }
+
+    item["array"].Set(values.Ints({7}));
+    for (const int offset : {0, 1, -1, INT32_MIN}) {
+        item["offset"].Set(values.Int(offset));
+        EXPECT_EQ(copyCalls(), 1) << offset;
+        EXPECT_EQ(output.value->Describe(), "[7]") << offset;
+    }
 }
 
 }  // namespace
