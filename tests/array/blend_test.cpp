@@ -64,10 +64,12 @@ TEST_F(Blend, StepsHalfwayWhenItCannotMix) {
     EXPECT_EQ(Output(array), "[0, 0]");
 }
 
-TEST_F(Blend, StepsWhenItCanNeitherDuplicateNorMakeValues) {
+TEST_F(Blend, StepsThroughTheInputsWhenItCannotCopyBoth) {
     host.context->RefuseService(vt_ITqValueService::kGuid);
     Set(values.Float(0), values.Float(3), 4);
     EXPECT_EQ(OutputFailing(array, "Duplicate"), "[0, 0, 3, 3]");
+    // Only the copy of A, or only that of B, fails.
+    for (const int skip : {0, 1}) EXPECT_EQ(OutputFailing(array, "Duplicate", skip, 1), "[0, 0, 3, 3]") << skip;
 }
 
 TEST_F(Blend, IsEmptyWithoutAnInputOrItsTypeName) {
