@@ -258,15 +258,24 @@ std::string ArrayValue::Describe() const {
 
 bool ArrayValue::Assign(const Value& other) {
     if (!ValueOf::Assign(other)) return false;
+    if (const auto* array = dynamic_cast<const ArrayValue*>(&other)) elementType = array->elementType;
     for (ValuePtr& element : content) element = element->Clone();
     return true;
 }
 
 ResultCode ArrayValue::ElementTypeName(const char** type) {
+    if (!elementType.empty()) {
+        *type = elementType.c_str();
+        return ResultOk;
+    }
     return content.empty() ? ResultNotFound : content.front()->ValueTypeName(type);
 }
 
 ResultCode ArrayValue::Append(ValuePtr element) {
+    if (!elementType.empty() && elementType != element->Type()) {
+        Watcher().Complain("a module appended to an array an element of another type than the one it reports");
+        return ResultInvalidArgument;
+    }
     if (!content.empty() && content.front()->Type() != element->Type()) return ResultInvalidArgument;
     content.push_back(std::move(element));
     return ResultOk;
@@ -380,6 +389,12 @@ ValuePtr ValueService::Ints(const std::vector<std::int32_t>& values) {
     std::vector<ValuePtr> elements(values.size());
     std::ranges::transform(values, elements.begin(), [this](std::int32_t value) { return Int(value); });
     return Array(std::move(elements));
+}
+
+ValuePtr ValueService::ArrayOf(std::string elementType) {
+    auto array = Watcher().Make<ArrayValue>("+array");
+    array->elementType = std::move(elementType);
+    return array;
 }
 
 ValuePtr ValueService::Floats(const std::vector<double>& values) {

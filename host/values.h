@@ -109,12 +109,15 @@ public:
     ResultCode Set4x4(const double* elements);
 };
 
-/// Copies what is appended. It has the type of its first element, and takes no other.
+/// Copies what is appended. It has the type of its first element, and takes no other. When its element type is set,
+/// it reports that type even while it is empty, and an element of another type is a breach: the module was told.
 class ArrayValue : public ValueOf<std::vector<ValuePtr>> {
 public:
     ArrayValue(Monitor& monitor, std::string type);
     std::string Describe() const override;
     bool Assign(const Value& other) override;
+
+    std::string elementType;
 
     ResultCode ContentTypeName(const char** type) override { return ElementTypeName(type); }
     ResultCode ElementTypeName(const char** type);
@@ -178,6 +181,8 @@ public:
     ValuePtr Matrix4(const std::array<double, 16>& elements) { return With<Matrix>("matrix4", elements); }
     ValuePtr Translation(Triple by) { return Matrix4({1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, by[0], by[1], by[2], 1}); }
     ValuePtr Array(std::vector<ValuePtr> elements) { return With<ArrayValue>("+array", std::move(elements)); }
+    /// An empty array that holds only elements of one type, and says so.
+    ValuePtr ArrayOf(std::string elementType);
     ValuePtr Ints(const std::vector<std::int32_t>& values);
     ValuePtr Floats(const std::vector<double>& values);
     ValuePtr ReferenceTo(std::shared_ptr<Object> target) { return With<Reference>("+generic", std::move(target)); }

@@ -33,6 +33,9 @@ TEST_F(Merge, JoinsOneTypeAndTakesEachArrayWholeOrNotAtAll) {
     EXPECT_EQ(OutputFailing(output, "AppendValue", 4), "[1, 2]");
     EXPECT_EQ(OutputFailing(output, "AppendValue", 1, 1), "[]");
     EXPECT_EQ(OutputFailing(output, "ElementTypeName", 1, 1), "[1, 2]");
+
+    Join(values.Ints({1}), values.Ints({3, 4}));
+    EXPECT_EQ(OutputFailing(output, "AppendValue", 2), "[1]");
 }
 
 TEST_F(Merge, ConvertsToTheTypeOfAElseToThatOfBElseDropsB) {
@@ -54,6 +57,39 @@ TEST_F(Merge, ConvertsToTheTypeOfAElseToThatOfBElseDropsB) {
     }
     values.conversions.clear();
     EXPECT_EQ(Output(output), "[1, 2]");
+
+    // When B cannot be taken in A's type after all, both are taken in B's.
+    values.conversions = cases[0].conversions;
+    EXPECT_EQ(OutputFailing(output, "ConversionFor", 2, 1), "[1, 2, 3.5, 4.5]");
+    EXPECT_EQ(OutputFailing(output, "ElementTypeName", 4, 1), "[1, 2, 3.5, 4.5]");
+}
+
+TEST_F(Merge, JoinsOnlyInTheTypeThatTheOutputHolds) {
+    values.conversions = {{"float", "integer"}, {"integer", "float"}};
+    const struct {
+        host::ValuePtr a, b;
+        const char* joined;
+    } cases[] = {
+        {values.Ints({1, 2}), values.Floats({3.5}), "[1, 2, 3.5]"},
+        {values.Floats({3.5}), values.Ints({1, 2}), "[3.5, 1, 2]"},
+        {values.Ints({1, 2}), values.Ints({}), "[1, 2]"},
+        {values.Ints({}), values.Ints({3}), "[3]"},
+    };
+    for (const auto& c : cases) {
+        Join(c.a, c.b);
+        output.Set(values.ArrayOf("float"));
+        EXPECT_EQ(Output(output), c.joined);
+        EXPECT_EQ(ElementType(output), "float");
+    }
+
+    // A join in the arrays' own type is refused, and with it the whole join.
+    Join(values.Ints({1}), values.Ints({2}));
+    EXPECT_EQ(Output(output), "[]");
+    values.conversions = {{"float", "integer"}};
+    Join(values.Ints({1, 2}), values.Floats({3.5}));
+    EXPECT_EQ(Output(output), "[]");
+    values.conversions.clear();
+    EXPECT_EQ(Output(output), "[]");
 }
 
 TEST_F(Merge, NeverGivesBAloneWhenAFails) {
