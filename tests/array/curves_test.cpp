@@ -78,6 +78,14 @@ TEST_F(CurveToArray, RecordsWhatItsTypeAsksFor) {
     links = {&host.AddCurves("point", {{{{1, 1, 1}, {1, 1, 1}}}})};
     Set(2, 1);
     EXPECT_EQ(Output(output), "[(0, 0, 0)]");
+
+    // Tangents of length 0.5 and 13, out of the plane.
+    links = {&host.AddCurves("rising", {{{{0, 0, 0}, {0.3, 0, 0.4}, {0.3, 12, 5.4}}}})};
+    item["sampleMethod"].Set(values.Int(1));
+    Set(2, 2);
+    EXPECT_EQ(Output(output), "[(0.6, 0, 0.8), (0, 0.923077, 0.384615)]");
+    Set(3, 2);
+    EXPECT_EQ(Output(output), "[(0.6, 0, 0.8), (0.3, 12.9231, 5.78462)]");
 }
 
 TEST_F(CurveToArray, TheDistributionStaysBetweenStartAndEnd) {
