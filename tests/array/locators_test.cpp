@@ -83,8 +83,9 @@ TEST_F(LocatorsToArray, FollowsNothingWithoutTheValueService) {
     EXPECT_EQ(Output(output), "[]");
 }
 
-TEST_F(LocatorsToArray, IsValidWhileTheSameLocatorsAreLinked) {
+TEST_F(LocatorsToArray, IsValidWhileTheSameLocatorsAreLinkedAndHoldsNoneOfThem) {
     ExpectValidityFollowsLinks(links, *links[0], *links[1]);
+    for (const host::Item* locator : links) EXPECT_EQ(locator->References(), 0) << locator->ident;
 }
 
 }  // namespace

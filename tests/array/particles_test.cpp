@@ -108,8 +108,11 @@ TEST_F(ParticlesToArray, ASoupThatTheHostKeepsTakesNoMoreVertices) {
     EXPECT_EQ(soup.Call(&vt_ITqTriangleSoup::AddTriangle, 0, 1, 2), ResultOk);
 }
 
-TEST_F(ParticlesToArray, IsValidWhileAllTheSameSourcesAreLinked) {
-    ExpectValidityFollowsLinks(links, source, AddSource("locator", "unsampled"));
+TEST_F(ParticlesToArray, IsValidWhileAllTheSameSourcesAreLinkedAndHoldsEachOnce) {
+    host::ParticleSource& unsampled = AddSource("emitter", "unsampled");
+    ExpectValidityFollowsLinks(links, source, unsampled);
+    EXPECT_EQ(source.References(), 1);
+    EXPECT_EQ(unsampled.References(), 1);
 }
 
 }  // namespace
