@@ -13,8 +13,6 @@ namespace host {
 namespace {
 
 constexpr std::int32_t kSourceIndex = 7;
-/// The floats that come before the feature in a vertex, so that a module that ignores its position is caught.
-constexpr std::int32_t kFeaturePosition = 2;
 
 /// 0 for a name that is no feature.
 std::size_t FloatsOf(const std::string& feature) {
@@ -27,7 +25,7 @@ std::size_t FloatsOf(const std::string& feature) {
 /// Carries one feature at most.
 class VertexLayout : public Object {
 public:
-    explicit VertexLayout(Monitor& monitor) : Object(monitor) {
+    VertexLayout(Monitor& monitor, std::int32_t featurePosition) : Object(monitor), position(featurePosition) {
         static const auto table = MakeTable<vt_ITqTableauVertex>([](auto& t) {
             HOST_SERVE(t, VertexLayout, FindFeature);
             HOST_SERVE(t, VertexLayout, AppendFeature);
@@ -36,6 +34,7 @@ public:
     }
 
     std::string feature;
+    std::int32_t position;
 
     ResultCode FindFeature(std::uint32_t type, const char* name, std::int32_t* index) {
         if (type != kParticleFeatureType || FloatsOf(name) == 0) return ResultNotFound;
@@ -43,9 +42,9 @@ public:
         return ResultOk;
     }
 
-    ResultCode AppendFeature(std::uint32_t /*type*/, const char* name, std::int32_t* position) {
+    ResultCode AppendFeature(std::uint32_t /*type*/, const char* name, std::int32_t* at) {
         feature = name;
-        *position = kFeaturePosition;
+        *at = position;
         return ResultOk;
     }
 };
@@ -64,6 +63,7 @@ public:
         const auto* given = From<VertexLayout>(layout);
         if (!given) Stop("a module set a vertex layout that is none");
         feature_ = given->feature;
+        position_ = static_cast<std::size_t>(given->position);
         return ResultOk;
     }
 
@@ -75,9 +75,9 @@ public:
 
         const auto soup = ModuleRef<vt_ITqTriangleSoup>::Query(soupObject);
         if (soup.Call(&vt_ITqTriangleSoup::BeginSegment, 0, kPointSegment) != ResultOk) return ResultOk;
-        std::vector<float> vertex(kFeaturePosition + width, -1.0F);
+        std::vector<float> vertex(position_ + width, -1.0F);
         for (std::size_t first = 0; first + width <= floats.size(); first += width) {
-            std::copy_n(&floats[first], width, &vertex[kFeaturePosition]);
+            std::copy_n(&floats[first], width, &vertex[position_]);
             std::uint32_t index = 0;
             soup.Call(&vt_ITqTriangleSoup::AddVertex, vertex.data(), &index);
         }
@@ -89,6 +89,7 @@ private:
     ParticleSource& source_;
     double time_;
     std::string feature_;
+    std::size_t position_ = 0;
 };
 
 }  // namespace
@@ -121,7 +122,7 @@ TableauService::TableauService(Monitor& monitor) : Object(monitor) {
 }
 
 ResultCode TableauService::MakeVertexLayout(HostObject* layout) {
-    return HandOut(Watcher().Make<VertexLayout>(), layout);
+    return HandOut(Watcher().Make<VertexLayout>(featurePosition), layout);
 }
 
 }  // namespace host

@@ -25,6 +25,9 @@ class TableauService : public Object {
 public:
     explicit TableauService(Monitor& monitor);
 
+    /// The floats that come before the feature in a vertex. Not 0 at first, so that a module that ignores it is caught.
+    std::int32_t featurePosition = 2;
+
     ResultCode MakeVertexLayout(HostObject* layout);
 };
 

@@ -41,7 +41,7 @@ TEST_F(ParticlesToArray, GivesEachFeatureItsValueType) {
         {2, "vel", 6, "float3", vectors},    {3, "force", 6, "float3", vectors},
         {4, "mass", 2, "mass", numbers},     {5, "age", 2, "float", numbers},
         {6, "angVel", 6, "float3", vectors}, {7, "torque", 6, "float3", vectors},
-        {8, "size", 2, "float", numbers},    {12, "xfrm", 9, "matrix3", "[(1, 2, 3)(4, 5, 6)(7, 8, 9)]"},
+        {8, "size", 2, "float", numbers},    {12, "xfrm", 18, "matrix3", "[(1, 2, 3)(4, 5, 6)(7, 8, 9), (10, 11, 12)(13, 14, 15)(16, 17, 18)]"},
     };
     for (const auto& [feature, name, floats, type, particles] : cases) {
         Choose(feature, floats);
@@ -78,6 +78,14 @@ TEST_F(ParticlesToArray, SamplesEveryFrameAnew) {
     EXPECT_EQ(Output(output), "[[], [], []]");
 }
 
+TEST_F(ParticlesToArray, FindsTheFeatureWhereverTheVertexHasIt) {
+    Choose(2, 6);
+    for (const std::int32_t position : {0, 5}) {
+        host.tableau.featurePosition = position;
+        EXPECT_EQ(Output(output), "[(1, 2, 3), (4, 5, 6)]") << position;
+    }
+}
+
 TEST_F(ParticlesToArray, IsEmptyOrShorterWhenTheHostFails) {
     for (const char* call :
          {"SourceSurface", "MakeVertexLayout", "FindFeature", "AppendFeature", "SetVertexLayout", "SampleInto"}) {
@@ -85,6 +93,13 @@ TEST_F(ParticlesToArray, IsEmptyOrShorterWhenTheHostFails) {
     }
     EXPECT_EQ(OutputFailing(output, "MakeValue", 0, 1), "[(4, 5, 6)]");
     EXPECT_EQ(OutputFailing(output, "AppendFloat(5"), "[(1, 2, 3)]");
+
+    // A source that could not be prepared is asked for the surface of source 0.
+    monitor.Fail("PrepareSource");
+    rig.Build();
+    monitor.StopFailing();
+    EXPECT_THAT(monitor.CallsDuring([&] { host::Rig::Evaluate(output); }), testing::Contains("SourceSurface(0)"));
+    EXPECT_EQ(output.value->Describe(), "[]");
 }
 
 TEST_F(ParticlesToArray, SamplesNothingWithoutTheTableauService) {
