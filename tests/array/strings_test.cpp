@@ -57,6 +57,7 @@ TEST_F(StringToArray, LetsOnlyOneByteBeTypedIntoTheCharacter) {
 
     host::ModuleRef<vt_ITqUIValueHints> validator;
     ASSERT_EQ(ui.Call(&vt_ITqChannelUI::MakeChannelValueObject, "character", validator.Out()), ResultOk);
+    EXPECT_EQ(validator.Call(&vt_ITqUIValueHints::HintFlags), 0U);
     const std::tuple<const char*, std::uint32_t, ResultCode, const char*> cases[] = {
         {"xyz", 2, ResultOk, "x"},
         {"", 8, ResultOk, ""},
