@@ -1,5 +1,7 @@
 #include "host/evaluation.h"
 
+#include <bit>
+
 #include "host/scene.h"
 #include "host/table.h"
 #include "sdk/abi/evaluation.h"
@@ -49,6 +51,10 @@ ResultCode Evaluation::Add(Request request, std::uint32_t* attribute) {
 
 ResultCode Evaluation::RequestChannelAt(HostObject item, std::uint32_t channel, std::uint32_t flags,
                                         std::uint32_t* attribute) {
+    if ((flags & (kRequestRead | kRequestWrite)) == 0 || (flags & ~(kRequestRead | kRequestWrite)) != 0) {
+        Watcher().Complain("a channel was requested neither for reading nor for writing");
+        return ResultInvalidArgument;
+    }
     return Add({&Item::ChannelOf(item, channel), (flags & kRequestWrite) != 0}, attribute);
 }
 
@@ -71,8 +77,19 @@ ResultCode Evaluation::StoreCache(void* stored) {
 }
 
 ResultCode Evaluation::AttrValueObject(std::uint32_t index, HostObject* value, std::int32_t writable) {
-    if (writable != 0 && writable != 1) Watcher().Complain("a value object was asked for neither to read nor to write");
+    if (writable != 0 && writable != 1) {
+        Watcher().Complain("a value was asked for neither read-only (0) nor writable (1)");
+        return ResultInvalidArgument;
+    }
     return HandOut(writable ? Output(index) : Input(index), value);
+}
+
+ResultCode Evaluation::ReadText(std::uint32_t index, char* buffer, std::uint32_t length) {
+    if (length < kFirstTextLength || !std::has_single_bit(length)) {
+        Watcher().Complain("a text was read into a buffer that is not 1024 bytes, doubled");
+        return ResultInvalidArgument;
+    }
+    return Read(index, &Value::ReadText, buffer, length);
 }
 
 const Evaluation::Request& Evaluation::RequestAt(std::uint32_t index) const {

@@ -29,9 +29,8 @@ public:
     ResultCode AttrValueObject(std::uint32_t index, HostObject* value, std::int32_t writable);
     ResultCode ReadInt(std::uint32_t index, std::int32_t* value) { return Read(index, &Value::ReadInt, value); }
     ResultCode ReadFloat(std::uint32_t index, double* value) { return Read(index, &Value::ReadFloat, value); }
-    ResultCode ReadText(std::uint32_t index, char* buffer, std::uint32_t length) {
-        return Read(index, &Value::ReadText, buffer, length);
-    }
+    /// Takes only the buffers that modules start with, 1024 bytes, and those they double from there.
+    ResultCode ReadText(std::uint32_t index, char* buffer, std::uint32_t length);
     ResultCode WriteInt(std::uint32_t index, std::int32_t value) { return Output(index)->WriteInt(value); }
     ResultCode WriteFloat(std::uint32_t index, double value) { return Output(index)->WriteFloat(value); }
     ResultCode WriteText(std::uint32_t index, const char* text) { return Output(index)->WriteText(text); }
@@ -45,6 +44,7 @@ private:
 
     /// Not 0, so that a module that takes its own count for an index is caught.
     static constexpr std::uint32_t kFirstIndex = 10;
+    static constexpr std::uint32_t kFirstTextLength = 1024;
 
     ResultCode Add(Request request, std::uint32_t* attribute);
     const Request& RequestAt(std::uint32_t index) const;

@@ -42,7 +42,11 @@ public:
         return ResultOk;
     }
 
-    ResultCode AppendFeature(std::uint32_t /*type*/, const char* name, std::int32_t* at) {
+    ResultCode AppendFeature(std::uint32_t type, const char* name, std::int32_t* at) {
+        if (type != kParticleFeatureType) {
+            Watcher().Complain("a feature was added to a vertex layout with a type code other than the particles'");
+            return ResultInvalidArgument;
+        }
         feature = name;
         *at = position;
         return ResultOk;
@@ -67,8 +71,13 @@ public:
         return ResultOk;
     }
 
-    /// A layout without a feature still gets a vertex for each particle.
-    ResultCode SampleInto(const void* /*bounds*/, float /*scale*/, HostObject soupObject) {
+    /// A layout without a feature still gets a vertex for each particle. Particles are sampled without bounds, at the
+    /// scale -1.
+    ResultCode SampleInto(const void* bounds, float scale, HostObject soupObject) {
+        if (bounds || scale != -1.0F) {
+            Watcher().Complain("a surface was sampled with bounds or a scale other than -1");
+            return ResultInvalidArgument;
+        }
         const std::string feature = feature_.empty() ? "id" : feature_;
         const std::size_t width = FloatsOf(feature);
         const std::vector<float> floats = source_.particles(feature, time_);

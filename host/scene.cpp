@@ -63,7 +63,11 @@ ResultCode SceneService::TypeCodeByName(const char* name, std::int32_t* type) {
     return ResultOk;
 }
 
-ResultCode SceneService::TypeTagValue(std::int32_t type, const char* key, std::uint32_t /*flags*/, const char** value) {
+ResultCode SceneService::TypeTagValue(std::int32_t type, const char* key, std::uint32_t flags, const char** value) {
+    if (flags != kTagLookupFlags) {
+        Watcher().Complain("an item type's tag was asked for with flags other than 1");
+        return ResultInvalidArgument;
+    }
     if (type != kCurves || key != std::string_view("curveGroup.channel")) return ResultNotFound;
     *value = "curves";
     return ResultOk;
@@ -142,7 +146,8 @@ std::vector<Item*> Scene::ItemsOfType(std::int32_t type) const {
     return found;
 }
 
-ResultCode Scene::ChannelAccess(const char* /*action*/, double time, HostObject* channels) {
+ResultCode Scene::ChannelAccess(const char* action, double time, HostObject* channels) {
+    if (action != std::string_view("setup")) return ResultNotFound;
     return HandOut(Watcher().Make<host::ChannelAccess>(time), channels);
 }
 

@@ -27,6 +27,8 @@ private:
     static constexpr std::int32_t kRender = 9;
     static constexpr std::int32_t kLocator = 101;
     static constexpr std::int32_t kCurves = 102;
+    /// The only flags with which modules look up a tag.
+    static constexpr std::uint32_t kTagLookupFlags = 1;
 
     std::map<std::string, std::int32_t> codes_ = {{"locator", kLocator}, {"curves", kCurves}};
 };
@@ -79,6 +81,7 @@ public:
     Item* defaultCamera = nullptr;
     std::int32_t renderCameraIndex = 0;
 
+    /// Knows only the action "setup", in which items are set up.
     ResultCode ChannelAccess(const char* action, double time, HostObject* channels);
     ResultCode ItemCountOfType(std::int32_t type, std::uint32_t* count);
     ResultCode ItemOfTypeAt(std::int32_t type, std::uint32_t index, HostObject* item);

@@ -294,7 +294,9 @@ ResultCode ArrayValue::AppendText(const char* text) {
 }
 
 ResultCode ArrayValue::ValueAt(std::int32_t index, HostObject* value) {
-    return index >= 0 && index < ElementCount() ? HandOut(content[index], value) : ResultOutOfRange;
+    if (index >= 0 && index < ElementCount()) return HandOut(content[index], value);
+    Watcher().Complain("a module asked for an element beyond an array's ends");
+    return ResultOutOfRange;
 }
 
 ResultCode ArrayValue::RemoveAll() {

@@ -62,7 +62,7 @@ TEST_F(OneArray, FilterKeepsTheIndicesInTheRangeOrCopiesTheWhole) {
     EXPECT_EQ(Output(output), "[10, 11, 12, 13, 14]");
     EXPECT_EQ(OutputFailing(output, "CopyFrom"), "[]");
 
-    item["range"].Set(values.Range({3, 1, 99}));
+    item["range"].Set(values.Range({3, 1, 5, 99}));
     EXPECT_EQ(Output(output), "[11, 13]");
     EXPECT_EQ(OutputFailing(output, "LowerBound"), "[11, 13]");
     EXPECT_EQ(OutputFailing(output, "Duplicate"), "[11, 13]");

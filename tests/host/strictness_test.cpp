@@ -1,7 +1,11 @@
 // Every other test relies on the stand-in noticing these.
+#include <functional>
+#include <tuple>
+
 #include "sdk/abi/channels.h"
 #include "sdk/abi/evaluation.h"
 #include "sdk/abi/message.h"
+#include "sdk/abi/particles.h"
 #include "sdk/abi/scene.h"
 #include "sdk/abi/services.h"
 #include "sdk/abi/values.h"
@@ -9,6 +13,7 @@
 
 namespace {
 
+using testing::HasSubstr;
 using testing::StartsWith;
 
 TEST(StandInHost, NoticesALeakASecondReleaseAndAUseAfterRelease) {
@@ -105,18 +110,69 @@ TEST(StandInHost, NoticesAMessageThatIsNotReadAsModulesReadIt) {
                             "a message text read into 1536 bytes"));
 }
 
-TEST(StandInHost, NoticesAValueObjectAskedForNeitherToReadNorToWrite) {
+TEST(StandInHost, RefusesArgumentsOtherThanTheOnesThatModulesPass) {
     host::Host host;
-    const auto evaluation = host.monitor.Make<host::Evaluation>();
+    auto& source = host.scene->Add<host::ParticleSource>("locator", "source");
+    source.particles = [](const std::string& /*feature*/, double /*time*/) { return std::vector<float>(3); };
+    const host::Loan item(source);
+    const auto evaluationObject = host.monitor.Make<host::Evaluation>();
+    const auto evaluation = host::ModuleRef<vt_ITqEvaluation>::Query(host::Loan(*evaluationObject));
+    const auto attributes = evaluation.As<vt_ITqAttributes>();
     std::uint32_t attribute = 0;
-    ASSERT_EQ(evaluation->RequestChannelAt(host::Loan(host.scene->Add("locator", "a")), 0, kRequestWrite, &attribute),
+    ASSERT_EQ(evaluation.Call(&vt_ITqEvaluation::RequestChannel, item, "worldMatrix", kRequestRead, &attribute),
               ResultOk);
-    for (const std::int32_t access : {0, 1, 2}) {
-        HostObject value = nullptr;
-        ASSERT_EQ(evaluation->AttrValueObject(attribute, &value, access), ResultOk);
-        value->table->Release(value);
+
+    const auto particles = host::ModuleRef<vt_ITqParticleItem>::Query(item);
+    std::int32_t index = 0;
+    ASSERT_EQ(particles.Call(&vt_ITqParticleItem::PrepareSource, evaluation.Raw(), &index), ResultOk);
+    host::ModuleRef<vt_ITqTableauSurface> bare;
+    ASSERT_EQ(particles.Call(&vt_ITqParticleItem::SourceSurface, attributes.Raw(), index, bare.Out()), ResultOk);
+    const auto surface = bare.As<vt_ITqTableauSurface>();
+    host::ModuleRef<vt_ITqTableauVertex> layout;
+    ASSERT_EQ(host::ModuleRef<vt_ITqTableauService>::Query(host::Loan(host.tableau))
+                  .Call(&vt_ITqTableauService::MakeVertexLayout, layout.Out()),
+              ResultOk);
+    layout = layout.As<vt_ITqTableauVertex>();
+    const auto types = host::ModuleRef<vt_ITqSceneService>::Query(host::Loan(host.types));
+    const host::ValuePtr one = host.values.Int(1), ints = host.values.Ints({1}), floats = host.values.ArrayOf("float");
+    const auto intArray = host::ModuleRef<vt_ITqValueArray>::Query(host::Loan(*ints));
+    const auto floatArray = host::ModuleRef<vt_ITqValueArray>::Query(host::Loan(*floats));
+
+    HostObject value = nullptr;
+    char text[100];
+    const char* tag = nullptr;
+    std::int32_t position = 0;
+    const double bounds[6] = {};
+    const std::tuple<const char*, ResultCode, std::function<ResultCode()>> cases[] = {
+        {"neither for reading nor for writing", ResultInvalidArgument,
+         [&] { return evaluation.Call(&vt_ITqEvaluation::RequestChannel, item, "worldMatrix", 0, &attribute); }},
+        {"neither for reading nor for writing", ResultInvalidArgument,
+         [&] { return evaluation.Call(&vt_ITqEvaluation::RequestChannel, item, "worldMatrix", 5, &attribute); }},
+        {"neither read-only (0) nor writable (1)", ResultInvalidArgument,
+         [&] { return attributes.Call(&vt_ITqAttributes::AttrValueObject, attribute, &value, 2); }},
+        {"not 1024 bytes", ResultInvalidArgument,
+         [&] { return attributes.Call(&vt_ITqAttributes::ReadText, attribute, text, 100); }},
+        {"flags other than 1", ResultInvalidArgument,
+         [&] { return types.Call(&vt_ITqSceneService::TypeTagValue, 102, "curveGroup.channel", 0, &tag); }},
+        {"type code other than the particles'", ResultInvalidArgument,
+         [&] { return layout.Call(&vt_ITqTableauVertex::AppendFeature, kParticleFeatureType + 1, "pos", &position); }},
+        {"bounds or a scale", ResultInvalidArgument,
+         [&] { return surface.Call(&vt_ITqTableauSurface::SampleInto, bounds, -1.0F, nullptr); }},
+        {"bounds or a scale", ResultInvalidArgument,
+         [&] { return surface.Call(&vt_ITqTableauSurface::SampleInto, nullptr, 1.0F, nullptr); }},
+        {"beyond an array's ends", ResultOutOfRange,
+         [&] { return intArray.Call(&vt_ITqValueArray::ValueAt, 1, &value); }},
+        {"another type than the one it reports", ResultInvalidArgument,
+         [&] { return floatArray.Call(&vt_ITqValueArray::AppendValue, host::Loan(*one)); }},
+    };
+    for (const auto& [complaint, result, call] : cases) {
+        EXPECT_EQ(call(), result) << complaint;
+        EXPECT_THAT(host.monitor.Problems(), testing::Contains(HasSubstr(complaint)));
     }
-    EXPECT_THAT(host.monitor.Problems(), ElementsAre(StartsWith("a value object was asked for neither")));
+
+    // An action that the host does not know is not found, and is no breach.
+    const auto scene = host::ModuleRef<vt_ITqScene>::Query(host::Loan(*host.scene));
+    EXPECT_EQ(scene.Call(&vt_ITqScene::ChannelAccess, "edit", 0.0, &value), ResultNotFound);
 }
 
 }  // namespace
