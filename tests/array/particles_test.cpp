@@ -36,12 +36,12 @@ protected:
 TEST_F(ParticlesToArray, GivesEachFeatureItsValueType) {
     const char* numbers = "[1, 2]";
     const char* vectors = "[(1, 2, 3), (4, 5, 6)]";
+    const char* transforms = "[(1, 2, 3)(4, 5, 6)(7, 8, 9), (10, 11, 12)(13, 14, 15)(16, 17, 18)]";
     const std::tuple<int, const char*, std::size_t, const char*, const char*> cases[] = {
-        {-3, "id", 2, "float", numbers},     {1, "pos", 6, "distance3", vectors},
-        {2, "vel", 6, "float3", vectors},    {3, "force", 6, "float3", vectors},
-        {4, "mass", 2, "mass", numbers},     {5, "age", 2, "float", numbers},
-        {6, "angVel", 6, "float3", vectors}, {7, "torque", 6, "float3", vectors},
-        {8, "size", 2, "float", numbers},    {12, "xfrm", 18, "matrix3", "[(1, 2, 3)(4, 5, 6)(7, 8, 9), (10, 11, 12)(13, 14, 15)(16, 17, 18)]"},
+        {-3, "id", 2, "float", numbers},         {1, "pos", 6, "distance3", vectors}, {2, "vel", 6, "float3", vectors},
+        {3, "force", 6, "float3", vectors},      {4, "mass", 2, "mass", numbers},     {5, "age", 2, "float", numbers},
+        {6, "angVel", 6, "float3", vectors},     {7, "torque", 6, "float3", vectors}, {8, "size", 2, "float", numbers},
+        {12, "xfrm", 18, "matrix3", transforms},
     };
     for (const auto& [feature, name, floats, type, particles] : cases) {
         Choose(feature, floats);
