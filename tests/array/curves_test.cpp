@@ -88,6 +88,22 @@ TEST_F(CurveToArray, RecordsWhatItsTypeAsksFor) {
     EXPECT_EQ(Output(output), "[(0.6, 0, 0.8), (0.3, 12.9231, 5.78462)]");
 }
 
+TEST_F(CurveToArray, LooksAtNoCurveWhenThereIsNothingToSample) {
+    const auto curveCalls = [&](const char* failing) {
+        rig.Build();
+        if (failing) monitor.Fail(failing);
+        const auto calls = monitor.CallsDuring([&] { host::Rig::Evaluate(output); });
+        monitor.StopFailing();
+        EXPECT_EQ(output.value->Describe(), "[]");
+        return std::ranges::count_if(calls, [](const std::string& call) { return call.starts_with("Curve"); });
+    };
+    Set(1, 3, 0.3, 0.3);
+    EXPECT_EQ(curveCalls(nullptr), 0);
+    Set(1, 3);
+    EXPECT_EQ(curveCalls("MakeValue(distance3"), 0);
+    EXPECT_GT(curveCalls("MakeValue(+array"), 0);
+}
+
 TEST_F(CurveToArray, TheDistributionStaysBetweenStartAndEnd) {
     Set(0, 3, 0.2, 0.8);
     item["distribution"].Set(values.Keys({{0.2, 0}, {0.5, 0.3}, {0.8, 1}}));
