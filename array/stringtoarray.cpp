@@ -96,7 +96,7 @@ struct Package final : SwitchedPackage<kChannels, kSwitch> {
         *valueHints = nullptr;
         if (!SameText(channel, kCharacter.name)) return ResultNotFound;
         WrapUIValue(new CharacterTextValidate, valueHints, /*owned=*/true);
-        return ResultOk;
+        return *valueHints ? ResultOk : ResultNotFound;
     }
 };
 
