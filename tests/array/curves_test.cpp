@@ -99,6 +99,8 @@ TEST_F(CurveToArray, LooksAtNoCurveWhenThereIsNothingToSample) {
     };
     Set(1, 3, 0.3, 0.3);
     EXPECT_EQ(curveCalls(nullptr), 0);
+    Set(1, 0);
+    EXPECT_EQ(curveCalls(nullptr), 0) << "no steps";
     Set(1, 3);
     EXPECT_EQ(curveCalls("MakeValue(distance3"), 0);
     EXPECT_GT(curveCalls("MakeValue(+array"), 0);
