@@ -79,8 +79,12 @@ ServerDirectory::ServerDirectory(Monitor& monitor) : Object(monitor) {
     Offer(table);
 }
 
-ResultCode ServerDirectory::FindServerFactory(const char* serverClass, const char* name, std::uint32_t /*flags*/,
+ResultCode ServerDirectory::FindServerFactory(const char* serverClass, const char* name, std::uint32_t flags,
                                               HostObject* factory) {
+    if (flags != 1) {
+        Watcher().Complain("a server factory was looked for with flags other than 1");
+        return ResultInvalidArgument;
+    }
     const std::string wanted = std::string(serverClass) + ' ' + name;
     if (wanted == "loader2 $TQOB") return HandOut(Watcher().Make<Factory>(true), factory);
     if (wanted == "saver $TQOB") return HandOut(Watcher().Make<Factory>(false), factory);

@@ -134,6 +134,7 @@ TEST(StandInHost, RefusesArgumentsOtherThanTheOnesThatModulesPass) {
               ResultOk);
     layout = layout.As<vt_ITqTableauVertex>();
     const auto types = host::ModuleRef<vt_ITqSceneService>::Query(host::Loan(host.types));
+    const auto directory = host::ModuleRef<vt_ITqServerDirectory>::Query(host::Loan(host.directory));
     const host::ValuePtr one = host.values.Int(1), ints = host.values.Ints({1}), floats = host.values.ArrayOf("float");
     const auto intArray = host::ModuleRef<vt_ITqValueArray>::Query(host::Loan(*ints));
     const auto floatArray = host::ModuleRef<vt_ITqValueArray>::Query(host::Loan(*floats));
@@ -164,6 +165,8 @@ TEST(StandInHost, RefusesArgumentsOtherThanTheOnesThatModulesPass) {
          [&] { return intArray.Call(&vt_ITqValueArray::ValueAt, 1, &value); }},
         {"another type than the one it reports", ResultInvalidArgument,
          [&] { return floatArray.Call(&vt_ITqValueArray::AppendValue, host::Loan(*one)); }},
+        {"a server factory was looked for with flags other than 1", ResultInvalidArgument,
+         [&] { return directory.Call(&vt_ITqServerDirectory::FindServerFactory, "saver", "$TQOB", 0, &value); }},
     };
     for (const auto& [complaint, result, call] : cases) {
         EXPECT_EQ(call(), result) << complaint;
