@@ -8,6 +8,7 @@
 #include "sdk/wrap/scene_services.h"
 #include "tests/support/allocations.h"
 #include "tests/support/host_test.h"
+#include "tests/support/startup.h"
 #include "tests/support/threads.h"
 #include "tests/support/thrown.h"
 
@@ -148,16 +149,11 @@ TEST_F(ThisModule, ModuleObjectsComeAndGoOnManyThreads) {
 
 TEST_F(ThisModule, StartsEarlyObjectsNewestFirstAndThenTheRest) {
     static std::string started;
-    struct Named final : StartupObject {
-        explicit Named(char letter) : name(letter) { RegisterStartupObject(*this); }
-        void Start() override { started += name; }
-        char name;
-    };
     started.clear();
-    Named a('a'), b('b');
+    LetterStartup a(started, 'a'), b(started, 'b');
     CTqThisModule thisModule([] { started += "routine "; });
-    Named c('c'), d('d');
-    std::make_unique<Named>('x').reset();
+    LetterStartup c(started, 'c'), d(started, 'd');
+    std::make_unique<LetterStartup>(started, 'x').reset();
 
     const host::Module first(thisModule.CreateModuleObject()), second(thisModule.CreateModuleObject());
     EXPECT_EQ(started, "routine bacd");

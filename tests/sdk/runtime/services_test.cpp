@@ -9,6 +9,7 @@
 #include "sdk/runtime/spawner.h"
 #include "sdk/wrap/interface_view.h"
 #include "tests/support/library_test.h"
+#include "tests/support/startup.h"
 #include "tests/support/threads.h"
 #include "tests/support/thrown.h"
 
@@ -140,17 +141,12 @@ TEST_F(FreshGlobalData, LetsGoOfItsSpawnersWhileItStillHoldsItsServices) {
 
 TEST_F(FreshGlobalData, StartsOnlyTheObjectsQueuedSinceItCameBack) {
     static std::string started;
-    struct Named final : StartupObject {
-        explicit Named(char letter) : name(letter) { RegisterStartupObject(*this); }
-        void Start() override { started += name; }
-        char name;
-    };
     started.clear();
-    auto before = std::make_unique<Named>('a');
+    auto before = std::make_unique<LetterStartup>(started, 'a');
     cache.DestroyGlobalData();
-    const Named meanwhile('b');
+    const LetterStartup meanwhile(started, 'b');
     cache.ConstructGlobalData();
-    const Named after('c');
+    const LetterStartup after(started, 'c');
     before.reset();
     cache.RunStartupObjects();
     EXPECT_EQ(started, "bc");
