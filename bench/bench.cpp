@@ -1,8 +1,10 @@
 // Measures the built array.tq and the math library, each against the least that the same work could cost.
 #include <algorithm>
+#include <memory>
 #include <random>
 
 #include <Eigen/Dense>
+#include <dlfcn.h>
 #include <malloc.h>
 
 #include "bench/bare_loops.h"
@@ -65,43 +67,15 @@ void QueryAndRelease(State& state) {
     }
 }
 
-/// The least that an entry of a module could be: one record that counts its own references and its object's through
-/// the host's atomic calls, as every entry must, and is freed with its last reference.
-struct CountedRecord : HostInterface {
-    static const BaseSlots kTable;
-    /// Borrowed, as a module borrows it from its cache of services.
-    static inline HostObject sync = nullptr;
-
-    std::int32_t count = 1;
-    std::int32_t objectCount = 1;
-};
-
-const BaseSlots CountedRecord::kTable = {
-    [](HostObject self, const Guid* guid, HostObject* found) {
-        if (guid && *guid != BaseInterfaceGuid) return *found = nullptr, ResultNoInterface;
-        self->table->AddRef(self);
-        return *found = self, ResultOk;
-    },
-    [](HostObject self) {
-        auto& record = *static_cast<CountedRecord*>(self);
-        HostObject service = sync;
-        const std::int32_t count = TableOf<vt_ITqSyncService>(service).AtomicIncrement(service, &record.count);
-        TableOf<vt_ITqSyncService>(service).AtomicIncrement(service, &record.objectCount);
-        return static_cast<std::uint32_t>(count);
-    },
-    [](HostObject self) {
-        auto* record = static_cast<CountedRecord*>(self);
-        HostObject service = sync;
-        const std::int32_t count = TableOf<vt_ITqSyncService>(service).AtomicDecrement(service, &record->count);
-        if (TableOf<vt_ITqSyncService>(service).AtomicDecrement(service, &record->objectCount) == 0) delete record;
-        return static_cast<std::uint32_t>(count);
-    },
-};
-
+/// Loads the entry made by hand as a module is loaded, so that its calls into the host cover the same distance.
 void AddRefAndReleaseByHand(State& state) {
     const Objects objects;
-    CountedRecord::sync = objects.sync.Raw();
-    HostObject record = new CountedRecord{{&CountedRecord::kTable}};
+    const std::unique_ptr<void, int (*)(void*)> library(dlopen(TQ_ENTRY_BY_HAND, RTLD_NOW | RTLD_LOCAL), dlclose);
+    const auto make =
+        library ? reinterpret_cast<HostObject (*)(HostObject)>(dlsym(library.get(), "MakeCountedRecord")) : nullptr;
+    if (!make) return state.SkipWithError("cannot load the entry made by hand");
+
+    HostObject record = make(objects.sync.Raw());
     AddRefAndReleaseOf(state, record);
     record->table->Release(record);
 }
