@@ -2,7 +2,6 @@
 // that is loaded apart from it cost more than calls within one binary, and every module pays that.
 #include "sdk/abi/services.h"
 #include "sdk/base/export.h"
-#include "sdk/wrap/interface_view.h"
 
 namespace {
 
