@@ -63,14 +63,17 @@ TEST_F(ThisModule, FindsAServerByItsExactNameAndTheGuidOfItsFirstInterface) {
     EXPECT_EQ(modifier.Call(&vt_ITqModifier::Compute), ResultNotImplemented);
     EXPECT_TRUE(module.Create<vt_ITqPackage>("twin"));
 
-    HostObject untouched = nullptr;
+    // "Not found" leaves the out-argument as the caller had it: here the module object, which no server can be.
+    const HostObject kept = module.object.Raw();
     const std::pair<const char*, const Guid*> absent[] = {
         {"Twin", &vt_ITqPackage::kGuid}, {"twin", &vt_ITqChannelUI::kGuid}, {"twi", &vt_ITqPackage::kGuid}};
     for (const auto& [name, guid] : absent) {
+        HostObject untouched = kept;
         EXPECT_EQ(thisModule.CreateServer(name, guid, &untouched), ResultNotFound) << name;
+        EXPECT_EQ(untouched, kept) << name << ": a server that was not found wrote the out-argument";
     }
-    EXPECT_EQ(untouched, nullptr);
-    EXPECT_EQ(thisModule.CreateServer("barren", &vt_ITqPackage::kGuid, &untouched), ResultFailed);
+    HostObject none = kept;
+    EXPECT_EQ(thisModule.CreateServer("barren", &vt_ITqPackage::kGuid, &none), ResultFailed);
 
     TagRecord tag;
     EXPECT_EQ(thisModule.GetTag(1, &tag), ResultOk);
