@@ -101,12 +101,13 @@ TEST(MetaNode, MakesItsInterfaceObjectOnceAndSpawnsFromItsFactory) {
             return std::make_unique<CTqObject>();
         }
         void ReceiveSpawnedObject(HostObject object) override {
-            ThrowUnless(!received, ResultDisabled);
-            received = object;
+            ThrowUnless(received.empty(), ResultDisabled);
+            received.push_back(object);
         }
 
         std::vector<std::size_t> listSizes;
-        HostObject received = nullptr;
+        /// Every object that the hook was handed, so that a call with null shows.
+        std::vector<HostObject> received;
     } maker("server", "", kPackage);
     Node child("interface", "", kPackage);
     child.make = PackageFactory;
@@ -121,10 +122,10 @@ TEST(MetaNode, MakesItsInterfaceObjectOnceAndSpawnsFromItsFactory) {
     EXPECT_EQ(ThrownBy([&] { maker.SpawnFromFactory(spawned.Out()); }), ResultFailed);
     maker.make = [] { return MakePolymorph<CTqImpl_Package>(); };  // It makes no object, for want of an interface.
     EXPECT_EQ(ThrownBy([&] { maker.SpawnFromFactory(spawned.Out()); }), ResultFailed);
-    EXPECT_EQ(maker.received, nullptr);
+    ASSERT_THAT(maker.received, IsEmpty()) << "the hook was called although no object was made";
     maker.make = PackageFactory;
     maker.SpawnFromFactory(spawned.Out());
-    EXPECT_EQ(maker.received, spawned.Raw());
+    EXPECT_THAT(maker.received, ElementsAre(spawned.Raw()));
     EXPECT_EQ(ThrownBy([&] { maker.SpawnFromFactory(refused.Out()); }), ResultDisabled);
     EXPECT_FALSE(refused);
     EXPECT_EQ(spawned.Call(&vt_ITqPackage::InstanceSupports, kInstance), ResultNo);
