@@ -199,12 +199,22 @@ TEST_F(MetaModifier, CompletesOnceWithoutAFailureAndRequestsTheDescribedInputsFi
     EXPECT_THAT(requests(), ElementsAre("RequestTime()", "RequestChannelAt(2, 2)", "RequestChannelAt(2, 2)"));
 
     // Every later server keeps the description, the evaluator and the interfaces that the first one found.
+    struct Idle final : MetaEvaluator {
+        void Attach(CTqEvalModifier&) override {}
+        void Evaluate(CTqEvalModifier&) override {}
+    };
     CTqAttributeDescription later;
     described.make = [&] { return &later; };
     Node evaluatorNode("evaluator");
+    int laterEvaluators = 0;
+    evaluatorNode.make = [&]() -> MetaObject {
+        ++laterEvaluators;
+        return std::make_shared<Idle>();
+    };
     node.AddChild(evaluatorNode);
     node.AddSimulation();
     EXPECT_THAT(requests(), ElementsAre("RequestTime()", "RequestChannelAt(2, 2)", "RequestChannelAt(2, 2)"));
+    EXPECT_EQ(laterEvaluators, 0) << "a modifier object took the evaluator added after the first server";
     EXPECT_FALSE(NewModifier().As<vt_ITqSimulationModifier>());
 }
 
