@@ -1,4 +1,5 @@
 // Every other test relies on the stand-in noticing these.
+#include <algorithm>
 #include <functional>
 #include <tuple>
 
@@ -15,6 +16,18 @@ namespace {
 
 using testing::HasSubstr;
 using testing::StartsWith;
+
+/// The problems that `action` adds to those that the host had before: a complaint that repeats an earlier one counts.
+template <class Action>
+std::vector<std::string> ProblemsAddedBy(const host::Monitor& monitor, Action action) {
+    const std::vector<std::string> before = monitor.Problems();
+    action();
+    std::vector<std::string> added = monitor.Problems();
+    for (const std::string& problem : before) {
+        if (const auto found = std::ranges::find(added, problem); found != added.end()) added.erase(found);
+    }
+    return added;
+}
 
 TEST(StandInHost, NoticesALeakASecondReleaseAndAUseAfterRelease) {
     host::Host host;
@@ -168,14 +181,19 @@ TEST(StandInHost, RefusesArgumentsOtherThanTheOnesThatModulesPass) {
         {"a server factory was looked for with flags other than 1", ResultInvalidArgument,
          [&] { return directory.Call(&vt_ITqServerDirectory::FindServerFactory, "saver", "$TQOB", 0, &value); }},
     };
+    int row = 0;
     for (const auto& [complaint, result, call] : cases) {
-        EXPECT_EQ(call(), result) << complaint;
-        EXPECT_THAT(host.monitor.Problems(), testing::Contains(HasSubstr(complaint)));
+        SCOPED_TRACE(testing::Message() << "row " << ++row);
+        const auto added = ProblemsAddedBy(host.monitor, [&] { EXPECT_EQ(call(), result); });
+        EXPECT_THAT(added, ElementsAre(HasSubstr(complaint)));
     }
 
     // An action that the host does not know is not found, and is no breach.
     const auto scene = host::ModuleRef<vt_ITqScene>::Query(host::Loan(*host.scene));
-    EXPECT_EQ(scene.Call(&vt_ITqScene::ChannelAccess, "edit", 0.0, &value), ResultNotFound);
+    const auto unknown = [&] {
+        EXPECT_EQ(scene.Call(&vt_ITqScene::ChannelAccess, "edit", 0.0, &value), ResultNotFound);
+    };
+    EXPECT_THAT(ProblemsAddedBy(host.monitor, unknown), IsEmpty());
 }
 
 }  // namespace
