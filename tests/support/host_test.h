@@ -6,6 +6,7 @@
 
 #include "host/host.h"
 #include "host/module.h"
+#include "tests/support/guid_printer.h"
 
 using testing::ElementsAre;
 using testing::ElementsAreArray;

@@ -41,13 +41,18 @@ TEST_F(Polymorph, TheGuidChoosesTheInterface) {
     EXPECT_EQ(ThrownBy([&] { ReferenceEntry(*EntryOf(ui.Raw())->instance, {nullptr, nullptr, 2}); }), ResultOutOfRange);
 }
 
+/// What the after-spawn hook was handed.
+struct Seen {
+    void* object;
+    HostObject entry;
+    std::int32_t count;
+    bool operator==(const Seen&) const = default;
+    friend void PrintTo(const Seen& seen, std::ostream* out) {
+        *out << "object " << seen.object << ", entry " << seen.entry << " counted " << seen.count;
+    }
+};
+
 TEST_F(Polymorph, EverySpawnEndsInTheHookWithItsObjectAndItsCountedEntry) {
-    struct Seen {
-        void* object;
-        HostObject entry;
-        std::int32_t count;
-        bool operator==(const Seen&) const = default;
-    };
     struct Hooked final : CTqPolymorph<TwoFaced> {
         void AfterSpawnObject(TwoFaced* object, HostObject entry) override {
             seen.push_back({object, entry, EntryOf(entry)->count});
